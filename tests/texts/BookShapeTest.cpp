@@ -153,7 +153,7 @@ TEST(Book, WrittenHexagramsKeepTheirShapesAndSizes) {
         f.size(hexagramName(n) + " six line texts together", six, SixLinesSize);
     }
     EXPECT_GE(written, 16);
-    EXPECT_EQ(f.text(), "");
+    EXPECT_TRUE(f.text().empty()) << "Broken rules:\n" << f.text();
 }
 
 TEST(Book, UnwrittenHexagramsReadAsEmpty) {
