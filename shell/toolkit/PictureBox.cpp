@@ -1,0 +1,63 @@
+#include "shell/toolkit/PictureBox.h"
+
+#include "shell/toolkit/Twips.h"
+
+#include <QPainter>
+
+namespace toolkit {
+
+class PictureBox::Surface : public QWidget {
+public:
+    Surface(QWidget* parent, PictureBox* box) : QWidget(parent), box_(box) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const QRect all = rect();
+        const int inset = box_->innerOffset();
+        const QRect inner = all.adjusted(inset, inset, -inset, -inset);
+        if (box_->backColor().isValid()) {
+            p.fillRect(inner, box_->backColor());
+        }
+        if (!box_->picture().isNull()) {
+            p.drawPixmap(inner.topLeft(), box_->picture().pixmap);
+        }
+        if (box_->border() == Border::Sunken) {
+            // A soft two-pixel inset: shade above and left, light below and right.
+            const QColor outerDark(0, 0, 0, 110), outerLight(255, 255, 255, 70);
+            const QColor innerDark(0, 0, 0, 60), innerLight(255, 255, 255, 35);
+            auto bevel = [&](QRect r, const QColor& dark, const QColor& light) {
+                p.fillRect(QRect(r.left(), r.top(), r.width(), 1), dark);
+                p.fillRect(QRect(r.left(), r.top(), 1, r.height()), dark);
+                p.fillRect(QRect(r.left() + 1, r.bottom(), r.width() - 1, 1), light);
+                p.fillRect(QRect(r.right(), r.top() + 1, 1, r.height() - 1), light);
+            };
+            bevel(all, outerDark, outerLight);
+            bevel(all.adjusted(1, 1, -1, -1), innerDark, innerLight);
+        }
+    }
+
+private:
+    PictureBox* box_;
+};
+
+PictureBox::PictureBox(Container* parent, const QString& name, Geometry geometry,
+                       PictureBoxStyle style)
+    : Control(new Surface(parent->surface(), this), parent, name, geometry), style_(style) {
+    widget()->setFocusPolicy(Qt::NoFocus);
+}
+
+int PictureBox::innerOffset() const { return style_.border == Border::Sunken ? BorderPixels : 0; }
+
+void PictureBox::setPicture(const Picture& picture) {
+    picture_ = picture;
+    if (style_.autoSize && !picture.isNull()) {
+        const QSize s = picture.size();
+        const int frame = 2 * innerOffset();
+        Geometry g{left(), top(), toTwips(s.width() + frame), toTwips(s.height() + frame)};
+        setGeometry(g);
+    }
+    widget()->update();
+}
+
+} // namespace toolkit

@@ -1,0 +1,42 @@
+// A picture box: shows a picture and a ground colour, may hold other controls.
+#pragma once
+
+#include "shell/toolkit/Control.h"
+#include "shell/toolkit/ImageList.h"
+
+#include <QColor>
+
+namespace toolkit {
+
+enum class Border { None, Sunken };
+
+struct PictureBoxStyle {
+    Border border = Border::Sunken;
+    QColor backColor;   // invalid: transparent, the container shows through
+    bool autoSize = false; // take the picture's size
+};
+
+class PictureBox : public Control, public Container {
+    Q_OBJECT
+public:
+    PictureBox(Container* parent, const QString& name, Geometry geometry, PictureBoxStyle style = {});
+
+    const Picture& picture() const { return picture_; }
+    void setPicture(const Picture& picture);
+
+    QColor backColor() const { return style_.backColor; }
+    Border border() const { return style_.border; }
+    bool autoSize() const { return style_.autoSize; }
+
+    QWidget* surface() const override { return widget(); }
+    int innerOffset() const override;
+
+    static constexpr int BorderPixels = 2;
+
+private:
+    class Surface;
+    Picture picture_;
+    PictureBoxStyle style_;
+};
+
+} // namespace toolkit
