@@ -1,0 +1,34 @@
+// The painters of the individual pictures; each draws into a rectangle in logical pixels.
+#pragma once
+
+#include "shell/artwork/Painting.h"
+
+#include <QPainter>
+#include <QRectF>
+#include <QString>
+
+namespace artwork::detail {
+
+// Emblems.cpp
+void paintYinYang(QPainter& painter, const QRectF& box);
+void paintCoin(QPainter& painter, const QRectF& box, bool darkHeadUp);
+void paintBagua(QPainter& painter, const QRectF& box);
+void paintSeal(QPainter& painter, const QRectF& box);
+enum class LineKind { Solid, Broken, SolidChanging, BrokenChanging };
+void paintLine(QPainter& painter, const QRectF& box, LineKind kind);
+void paintAppIcon(QPainter& painter, const QRectF& box);
+
+// Buttons.cpp
+void paintWordButton(QPainter& painter, const QRectF& box, const QString& text,
+                     const QStringList& family, FrameStyle style);
+void paintHelpButton(QPainter& painter, const QRectF& box, FrameStyle style);
+void paintExitButton(QPainter& painter, const QRectF& box, FrameStyle style);
+
+// Hand.cpp
+void paintHand(QPainter& painter, const QRectF& box);
+QPoint handHotSpot();
+
+// Background.cpp
+void paintBackground(QPainter& painter, const QString& address);
+
+} // namespace artwork::detail
