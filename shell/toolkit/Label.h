@@ -6,6 +6,10 @@
 #include <QColor>
 #include <QFont>
 
+#include <functional>
+
+class QPainter;
+
 namespace toolkit {
 
 struct LabelStyle {
@@ -17,6 +21,10 @@ struct LabelStyle {
     QString caption;
 };
 
+
+// Draws a caption in its own way; returns false to leave it to the label.
+using CaptionPainter = std::function<bool(QPainter&, const QRect&, const QString& caption)>;
+
 class Label : public Control {
     Q_OBJECT
 public:
@@ -26,11 +34,13 @@ public:
     void setCaption(const QString& text);
     QFont font() const;
     QColor foreColor() const { return style_.foreColor; }
+    void setCaptionPainter(CaptionPainter painter);
 
 private:
     void fit();
     QString caption_;
     LabelStyle style_;
+    CaptionPainter captionPainter_;
 };
 
 } // namespace toolkit

@@ -14,10 +14,11 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         const QRect all = rect();
-        const int inset = box_->innerOffset();
+        const int inset = box_->borderWidth();
         const QRect inner = all.adjusted(inset, inset, -inset, -inset);
         if (box_->backColor().isValid()) {
-            p.fillRect(inner, box_->backColor());
+            // The whole box, border too, so nothing behind it shows through the bevel.
+            p.fillRect(all, box_->backColor());
         }
         if (!box_->picture().isNull()) {
             p.drawPixmap(inner.topLeft(), box_->picture().pixmap);
@@ -45,15 +46,27 @@ PictureBox::PictureBox(Container* parent, const QString& name, Geometry geometry
                        PictureBoxStyle style)
     : Control(new Surface(parent->surface(), this), parent, name, geometry), style_(style) {
     widget()->setFocusPolicy(Qt::NoFocus);
+    client_ = new QWidget(widget());
+    client_->setObjectName(name + QStringLiteral("Client"));
+    client_->setFocusPolicy(Qt::NoFocus);
+    geometryChanged();
 }
 
-int PictureBox::innerOffset() const { return style_.border == Border::Sunken ? BorderPixels : 0; }
+int PictureBox::borderWidth() const { return style_.border == Border::Sunken ? BorderPixels : 0; }
+
+void PictureBox::geometryChanged() {
+    if (!client_) {
+        return;
+    }
+    const int b = borderWidth();
+    client_->setGeometry(widget()->rect().adjusted(b, b, -b, -b));
+}
 
 void PictureBox::setPicture(const Picture& picture) {
     picture_ = picture;
     if (style_.autoSize && !picture.isNull()) {
         const QSize s = picture.size();
-        const int frame = 2 * innerOffset();
+        const int frame = 2 * borderWidth();
         Geometry g{left(), top(), toTwips(s.width() + frame), toTwips(s.height() + frame)};
         setGeometry(g);
     }

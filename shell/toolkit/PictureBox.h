@@ -28,13 +28,16 @@ public:
     Border border() const { return style_.border; }
     bool autoSize() const { return style_.autoSize; }
 
-    QWidget* surface() const override { return widget(); }
-    int innerOffset() const override;
+    // Children live on an inner surface inside the border, which clips them.
+    QWidget* surface() const override { return client_; }
+    int borderWidth() const;
 
     static constexpr int BorderPixels = 2;
 
 private:
+    void geometryChanged() override;
     class Surface;
+    QWidget* client_ = nullptr;
     Picture picture_;
     PictureBoxStyle style_;
 };

@@ -25,6 +25,7 @@ QTextEdit* makeEdit(QWidget* parent, const QFont& font) {
     edit->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     edit->setFont(font);
     edit->document()->setDefaultFont(font);
+    edit->document()->setDocumentMargin(8);
     edit->viewport()->setCursor(Qt::ArrowCursor);
     return edit;
 }
@@ -68,5 +69,11 @@ void RichTextBox::setSelText(const QString& text) {
 }
 
 const QTextDocument* RichTextBox::document() const { return edit(widget())->document(); }
+
+void RichTextBox::setBackColor(const QColor& colour) {
+    QPalette palette = widget()->palette();
+    palette.setColor(QPalette::Base, colour);
+    widget()->setPalette(palette);
+}
 
 } // namespace toolkit

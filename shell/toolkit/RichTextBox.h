@@ -28,6 +28,7 @@ public:
     void setSelText(const QString& text);
 
     const QTextDocument* document() const;
+    void setBackColor(const QColor& colour);
 
     // Comes on every change of the content, the program's own writes too.
     std::function<void()> onChange;

@@ -16,13 +16,15 @@ constexpr std::string_view VerseIndent = "    ";
 constexpr std::string_view VerseRunOnIndent = "      ";
 
 enum class TextKind {
-    Prose,    // every paragraph is prose
-    Image,    // verse lines, then prose
-    LineText, // the label, verse lines, then prose
+    Prose, // every paragraph is prose
+    Image, // verse lines, a blank line, then prose
+    // The label, the verse lines and the first paragraph run on without a
+    // blank line; further paragraphs follow blank lines.
+    LineText,
 };
 
 bool isBlank(std::string_view line) {
-    return line.find_first_not_of(" \t") == std::string_view::npos;
+    return line.find_first_not_of(" \t\r\n") == std::string_view::npos;
 }
 
 // Runs of non-blank lines; any number of blank lines separate two runs.
@@ -45,29 +47,49 @@ std::vector<std::vector<std::string_view>> blocksOf(std::string_view text) {
     return blocks;
 }
 
+void appendVerse(std::string& out, const std::vector<std::string_view>& lines) {
+    for (std::string_view line : lines) {
+        out += wrapParagraph(line, PageWidth, VerseIndent, VerseRunOnIndent);
+    }
+}
+
+void appendProse(std::string& out, const std::vector<std::string_view>& lines) {
+    for (std::string_view line : lines) {
+        out += wrapParagraph(line, PageWidth);
+    }
+}
+
 void appendSection(std::string& out, std::string_view text, TextKind kind) {
-    const auto blocks = blocksOf(text);
+    auto blocks = blocksOf(text);
     if (blocks.empty()) {
         out.append(NotWritten);
         out += '\n';
         return;
     }
-    for (std::size_t b = 0; b < blocks.size(); ++b) {
-        if (b > 0) {
-            out += '\n';
-        }
-        const bool verse = b == 0 && kind != TextKind::Prose;
-        for (std::size_t i = 0; i < blocks[b].size(); ++i) {
-            const std::string_view line = blocks[b][i];
-            const bool label = b == 0 && i == 0 && kind == TextKind::LineText;
-            if (verse && !label) {
-                out += wrapParagraph(line, PageWidth, VerseIndent, VerseRunOnIndent);
-            } else {
-                out += wrapParagraph(line, PageWidth);
-            }
+    std::size_t next = 0;
+    if (kind == TextKind::Image) {
+        appendVerse(out, blocks[0]);
+        next = 1;
+    } else if (kind == TextKind::LineText) {
+        // Set the first paragraph apart from the verse above it, as in the image.
+        std::vector<std::string_view>& first = blocks[0];
+        out += wrapParagraph(first[0], PageWidth);
+        if (first.size() > 1) {
+            appendVerse(out, {first.begin() + 1, first.end() - 1});
+            blocks[0] = {first.back()};
+        } else {
+            next = 1;
         }
     }
+    for (std::size_t b = next; b < blocks.size(); ++b) {
+        if (b > 0 || kind != TextKind::Prose) {
+            out += '\n';
+        }
+        appendProse(out, blocks[b]);
+    }
 }
+
+} // namespace
 
 std::string hexagramText(int number) {
     using namespace modIching;
@@ -110,6 +132,8 @@ std::string hexagramText(int number) {
     }
     return out;
 }
+
+namespace {
 
 template <std::size_t N>
 void appendJsonArray(std::string& out, std::string_view key,

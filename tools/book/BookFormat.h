@@ -30,6 +30,7 @@ std::string wrapParagraph(std::string_view text, int width, std::string_view fir
 std::vector<std::string_view> splitLines(std::string_view text);
 
 // These read the modIching tables, which must already be filled.
+std::string hexagramText(int number);
 std::string bookText();
 std::string jsonText();
 // Where a table slot holds bytes that are not UTF-8, e.g. "judgements[3]".

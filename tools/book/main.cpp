@@ -13,13 +13,14 @@ namespace {
 
 constexpr std::string_view ProgramName = "yarrowmind-book";
 
-constexpr std::string_view Usage = "Usage: yarrowmind-book [--json]\n"
-                                   "\n"
-                                   "Prints the built-in book of the 64 hexagrams for reading.\n"
-                                   "\n"
-                                   "  --json      print the name, judgement, image and line tables\n"
-                                   "              as one JSON object, exactly as filled\n"
-                                   "  -h, --help  show this help and exit\n";
+constexpr std::string_view Usage =
+    "Usage: yarrowmind-book [--json]\n"
+    "\n"
+    "Prints the built-in book of the 64 hexagrams for reading.\n"
+    "\n"
+    "  --json      print the name, judgement, image and line tables\n"
+    "              as one JSON object, exactly as filled\n"
+    "  -h, --help  show this help and exit\n";
 
 bool writeAll(std::FILE* stream, std::string_view text) {
     return std::fwrite(text.data(), 1, text.size(), stream) == text.size() &&
