@@ -167,6 +167,10 @@ bool Control::eventFilter(QObject* watched, QEvent* event) {
         type != QEvent::MouseMove && type != QEvent::MouseButtonDblClick) {
         return false;
     }
+    // A hidden or disabled control hears nothing of the mouse.
+    if (!widget_->isVisible() || !widget_->isEnabled()) {
+        return false;
+    }
     auto* mouse = static_cast<QMouseEvent*>(event);
     const QPointF at = widget_->mapFromGlobal(mouse->globalPosition());
     const double x = toTwips(at.x());

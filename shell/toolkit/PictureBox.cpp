@@ -24,17 +24,11 @@ protected:
             p.drawPixmap(inner.topLeft(), box_->picture().pixmap);
         }
         if (box_->border() == Border::Sunken) {
-            // A soft two-pixel inset: shade above and left, light below and right.
-            const QColor outerDark(0, 0, 0, 110), outerLight(255, 255, 255, 70);
-            const QColor innerDark(0, 0, 0, 60), innerLight(255, 255, 255, 35);
-            auto bevel = [&](QRect r, const QColor& dark, const QColor& light) {
-                p.fillRect(QRect(r.left(), r.top(), r.width(), 1), dark);
-                p.fillRect(QRect(r.left(), r.top(), 1, r.height()), dark);
-                p.fillRect(QRect(r.left() + 1, r.bottom(), r.width() - 1, 1), light);
-                p.fillRect(QRect(r.right(), r.top() + 1, 1, r.height() - 1), light);
-            };
-            bevel(all, outerDark, outerLight);
-            bevel(all.adjusted(1, 1, -1, -1), innerDark, innerLight);
+            // A soft one-pixel inset: shade above and left, light below and right.
+            p.fillRect(QRect(0, 0, all.width(), 1), QColor(0, 0, 0, 120));
+            p.fillRect(QRect(0, 0, 1, all.height()), QColor(0, 0, 0, 120));
+            p.fillRect(QRect(1, all.height() - 1, all.width() - 1, 1), QColor(255, 255, 255, 70));
+            p.fillRect(QRect(all.width() - 1, 1, 1, all.height() - 1), QColor(255, 255, 255, 70));
         }
     }
 

@@ -32,7 +32,7 @@ public:
     QWidget* surface() const override { return client_; }
     int borderWidth() const;
 
-    static constexpr int BorderPixels = 2;
+    static constexpr int BorderPixels = 1;
 
 private:
     void geometryChanged() override;
