@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace artwork::detail {
@@ -23,9 +24,9 @@ QStringList sansFamilies() {
 
 QColor mix(const QColor& a, const QColor& b, qreal t) {
     const qreal s = 1.0 - t;
-    return QColor::fromRgbF(float(a.redF() * s + b.redF() * t), float(a.greenF() * s + b.greenF() * t),
-                            float(a.blueF() * s + b.blueF() * t),
-                            float(a.alphaF() * s + b.alphaF() * t));
+    return QColor::fromRgbF(
+        float(a.redF() * s + b.redF() * t), float(a.greenF() * s + b.greenF() * t),
+        float(a.blueF() * s + b.blueF() * t), float(a.alphaF() * s + b.alphaF() * t));
 }
 
 QColor withAlpha(QColor color, int alpha) {
@@ -55,44 +56,40 @@ void blurImage(QImage& image, int radius) {
     }
     const int w = image.width();
     const int h = image.height();
-    std::vector<int> line(size_t(std::max(w, h)) * 4);
+    QRgb* bits = reinterpret_cast<QRgb*>(image.bits());
+    const qsizetype stride = image.bytesPerLine() / qsizetype(sizeof(QRgb));
+    std::vector<QRgb> line(size_t(std::max(w, h)));
     const int window = 2 * radius + 1;
-    auto pass = [&](bool horizontal) {
-        const int count = horizontal ? w : h;
-        const int lines = horizontal ? h : w;
-        for (int l = 0; l < lines; ++l) {
-            auto pixel = [&](int i) -> QRgb& {
-                return horizontal ? reinterpret_cast<QRgb*>(image.scanLine(l))[i]
-                                  : reinterpret_cast<QRgb*>(image.scanLine(i))[l];
-            };
-            for (int i = 0; i < count; ++i) {
-                const QRgb c = pixel(i);
-                line[size_t(i) * 4 + 0] = qAlpha(c);
-                line[size_t(i) * 4 + 1] = qRed(c);
-                line[size_t(i) * 4 + 2] = qGreen(c);
-                line[size_t(i) * 4 + 3] = qBlue(c);
+    auto blurLine = [&](QRgb* start, qsizetype step, int count) {
+        for (int i = 0; i < count; ++i) {
+            line[size_t(i)] = start[i * step];
+        }
+        int a = 0, r = 0, g = 0, b = 0;
+        auto add = [&](int i, int sign) {
+            if (i >= 0 && i < count) {
+                const QRgb c = line[size_t(i)];
+                a += sign * int(qAlpha(c));
+                r += sign * int(qRed(c));
+                g += sign * int(qGreen(c));
+                b += sign * int(qBlue(c));
             }
-            int sum[4] = {0, 0, 0, 0};
-            auto at = [&](int i, int ch) {
-                return (i < 0 || i >= count) ? 0 : line[size_t(i) * 4 + size_t(ch)];
-            };
-            for (int i = -radius; i <= radius; ++i) {
-                for (int ch = 0; ch < 4; ++ch) {
-                    sum[ch] += at(i, ch);
-                }
-            }
-            for (int i = 0; i < count; ++i) {
-                pixel(i) = qRgba(sum[1] / window, sum[2] / window, sum[3] / window,
-                                 sum[0] / window);
-                for (int ch = 0; ch < 4; ++ch) {
-                    sum[ch] += at(i + radius + 1, ch) - at(i - radius, ch);
-                }
-            }
+        };
+        for (int i = -radius; i <= radius; ++i) {
+            add(i, 1);
+        }
+        for (int i = 0; i < count; ++i) {
+            start[i * step] = qRgba(r / window, g / window, b / window, a / window);
+            add(i + radius + 1, 1);
+            add(i - radius, -1);
         }
     };
-    for (int n = 0; n < 3; ++n) {
-        pass(true);
-        pass(false);
+    for (int pass = 0; pass < 3; ++pass) {
+        for (int y = 0; y < h; ++y) {
+            blurLine(bits + y * stride, 1, w);
+        }
+        for (int x = 0; x < w; ++x) {
+            blurLine(bits + x, stride, h);
+        }
     }
 }
 
@@ -109,7 +106,8 @@ void drawDeviceImage(QPainter& painter, QImage image, QPoint devicePos) {
 } // namespace
 
 qreal latticeNoise(int x, int y, quint32 seed) {
-    const quint32 h = scramble(quint32(x) * 0x9e3779b1u ^ scramble(quint32(y) + seed * 0x85ebca77u));
+    const quint32 h =
+        scramble(quint32(x) * 0x9e3779b1u ^ scramble(quint32(y) + seed * 0x85ebca77u));
     return qreal(h & 0xffffffu) / qreal(0x7fffff) - 1.0;
 }
 
@@ -186,9 +184,8 @@ void paintSoftShadow(QPainter& painter, const QPainterPath& path, QPointF offset
     const qreal scale = std::sqrt(std::abs(toDevice.determinant()));
     const int radius = std::max(1, int(std::round(blur * scale / 2.0)));
     const QPainterPath devicePath = toDevice.map(path.translated(offset));
-    const QRect bounds =
-        devicePath.boundingRect().toAlignedRect().adjusted(-3 * radius, -3 * radius, 3 * radius,
-                                                           3 * radius);
+    const QRect bounds = devicePath.boundingRect().toAlignedRect().adjusted(
+        -3 * radius, -3 * radius, 3 * radius, 3 * radius);
     QImage image(bounds.size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     {
@@ -201,6 +198,46 @@ void paintSoftShadow(QPainter& painter, const QPainterPath& path, QPointF offset
     drawDeviceImage(painter, image, bounds.topLeft());
 }
 
+namespace {
+
+// Smooth noise along one row: the lattice corners are kept while x stays in the same cell.
+class RowNoise {
+public:
+    RowNoise(qreal y, qreal scaleX, quint32 seed) : m_scaleX(scaleX), m_seed(seed) {
+        const qreal fy = std::floor(y);
+        m_iy = int(fy);
+        m_ty = smoothStep(y - fy);
+    }
+    qreal at(qreal x) {
+        const qreal sx = x * m_scaleX;
+        const qreal fx = std::floor(sx);
+        const int ix = int(fx);
+        if (ix != m_ix) {
+            m_ix = ix;
+            const qreal a = latticeNoise(ix, m_iy, m_seed);
+            const qreal b = latticeNoise(ix + 1, m_iy, m_seed);
+            const qreal c = latticeNoise(ix, m_iy + 1, m_seed);
+            const qreal d = latticeNoise(ix + 1, m_iy + 1, m_seed);
+            m_top = a;
+            m_topSlope = b - a;
+            m_bottom = c;
+            m_bottomSlope = d - c;
+        }
+        const qreal tx = smoothStep(sx - fx);
+        return (m_top + m_topSlope * tx) * (1.0 - m_ty) + (m_bottom + m_bottomSlope * tx) * m_ty;
+    }
+
+private:
+    qreal m_scaleX;
+    quint32 m_seed;
+    int m_iy = 0;
+    qreal m_ty = 0;
+    int m_ix = std::numeric_limits<int>::min();
+    qreal m_top = 0, m_topSlope = 0, m_bottom = 0, m_bottomSlope = 0;
+};
+
+} // namespace
+
 void paintSilk(QPainter& painter, const QRectF& area, const QColor& top, const QColor& bottom,
                quint32 seed, qreal strength) {
     const QTransform toDevice = painter.deviceTransform();
@@ -209,21 +246,27 @@ void paintSilk(QPainter& painter, const QRectF& area, const QColor& top, const Q
     QImage image(bounds.size(), QImage::Format_ARGB32_Premultiplied);
     const qreal topR = top.red(), topG = top.green(), topB = top.blue();
     const qreal dR = bottom.red() - topR, dG = bottom.green() - topG, dB = bottom.blue() - topB;
+    // The warp threads run the full height, so each column's shade is worked out once.
+    std::vector<qreal> warp(size_t(image.width()));
+    for (int x = 0; x < image.width(); ++x) {
+        warp[size_t(x)] = smoothNoise((x + 0.5) / scale * 0.7, 0.5, seed + 7);
+    }
     for (int y = 0; y < image.height(); ++y) {
         QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
         const qreal ly = (y + 0.5) / scale;
         const qreal t = std::clamp(ly / std::max<qreal>(1.0, area.height()), 0.0, 1.0);
         const qreal weft = smoothNoise(0.5, ly * 0.9, seed);
+        RowNoise slubs(ly * 0.9, 1.0 / 38.0, seed + 3);
+        RowNoise clouds(ly / 70.0, 1.0 / 90.0, seed + 11);
+        RowNoise mottle(ly / 27.0, 1.0 / 31.0, seed + 13);
         for (int x = 0; x < image.width(); ++x) {
             const qreal lx = (x + 0.5) / scale;
-            const qreal warp = smoothNoise(lx * 0.7, 0.5, seed + 7);
-            const qreal slub = smoothNoise(lx / 38.0, ly * 0.9, seed + 3);
-            const qreal cloud = smoothNoise(lx / 90.0, ly / 70.0, seed + 11) +
-                                0.5 * smoothNoise(lx / 31.0, ly / 27.0, seed + 13);
+            const qreal slub = slubs.at(lx);
+            const qreal cloud = clouds.at(lx) + 0.5 * mottle.at(lx);
             const qreal grain = latticeNoise(x + bounds.x(), y + bounds.y(), seed + 17);
             const qreal delta =
-                strength * (2.2 * weft + 1.1 * warp + 2.6 * slub * std::abs(slub) + 3.2 * cloud +
-                            0.9 * grain);
+                strength * (2.2 * weft + 1.1 * warp[size_t(x)] + 2.6 * slub * std::abs(slub) +
+                            3.2 * cloud + 0.9 * grain);
             // Silk catches the light a little more than it darkens.
             const qreal lift = delta > 0 ? delta * 1.15 : delta * 0.85;
             auto channel = [&](qreal base, qreal d, qreal k) {
@@ -274,7 +317,11 @@ const Trigram* earlierHeavenRing() {
 void paintTrigram(QPainter& painter, const Trigram& trigram, qreal width, qreal thickness,
                   qreal gap, const QBrush& brush) {
     const qreal height = 3 * thickness + 2 * gap;
-    const qreal split = width * 0.24;
+    qreal split = width * 0.24;
+    if (width == std::floor(width)) {
+        // Whole-pixel widths keep both halves of a broken line on whole pixels.
+        split = width - 2.0 * std::floor((width - split) / 2.0);
+    }
     for (int i = 0; i < 3; ++i) {
         const qreal y = height / 2 - thickness - i * (thickness + gap);
         if (trigram.lines[i]) {

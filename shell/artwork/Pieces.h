@@ -3,7 +3,9 @@
 
 #include "shell/artwork/Painting.h"
 
+#include <QList>
 #include <QPainter>
+#include <QPair>
 #include <QRectF>
 #include <QString>
 
@@ -19,8 +21,10 @@ void paintLine(QPainter& painter, const QRectF& box, LineKind kind);
 void paintAppIcon(QPainter& painter, const QRectF& box);
 
 // Buttons.cpp
-void paintWordButton(QPainter& painter, const QRectF& box, const QString& text,
-                     const QStringList& family, FrameStyle style);
+// One word size for all the worded buttons: the largest at which every face fits its button.
+int wordButtonPixelSize(const QList<QPair<QString, QSizeF>>& faces);
+void paintWordButton(QPainter& painter, const QRectF& box, const QString& text, int pixelSize,
+                     FrameStyle style);
 void paintHelpButton(QPainter& painter, const QRectF& box, FrameStyle style);
 void paintExitButton(QPainter& painter, const QRectF& box, FrameStyle style);
 
