@@ -12,20 +12,24 @@
 namespace {
 
 // Positions in the image list.
-constexpr int ImageCoinThree = 11;     // "coin-2"
-constexpr int ImageCoinTwo = 12;       // "coin"
-constexpr int ImageCoinSetThree = 19;  // "coin-set-2"
-constexpr int ImageCoinSetTwo = 20;    // "coin-set"
-constexpr int ImageTossAgain = 21;     // "toss-again"
-constexpr int ImageShowResult = 23;    // "show-result"
-constexpr int ImageStartTossing = 25;  // "start-tossing-coin"
+constexpr int ImageCoinThree = 11;    // "coin-2"
+constexpr int ImageCoinTwo = 12;      // "coin"
+constexpr int ImageCoinSetThree = 19; // "coin-set-2"
+constexpr int ImageCoinSetTwo = 20;   // "coin-set"
+constexpr int ImageTossAgain = 21;    // "toss-again"
+constexpr int ImageShowResult = 23;   // "show-result"
+constexpr int ImageStartTossing = 25; // "start-tossing-coin"
 
 constexpr double FiguresTop = 3360;
 constexpr double StartAgainLeft = 960;
 constexpr double SlideGap = 1350;
 
-toolkit::Label& primaryLabel(ConsultationControls& c, int k) { return *c.labels[5 - k]; }
-toolkit::Label& derivedLabel(ConsultationControls& c, int k) { return *c.labels[6 + k]; }
+toolkit::Label& primaryLabel(ConsultationControls& c, int k) {
+    return *c.labels[5 - k];
+}
+toolkit::Label& derivedLabel(ConsultationControls& c, int k) {
+    return *c.labels[6 + k];
+}
 
 void showResultLayout(ConsultationControls& c) {
     c.picTop2.setVisible(false);
@@ -89,10 +93,10 @@ void DisplayChangedLines(const std::array<LineValue, LineCount>& values, Consult
         if (!line) {
             continue;
         }
-        primaryLabel(c, k).setCaption(QString::fromLatin1(line->primaryMark.data(),
-                                                          static_cast<int>(line->primaryMark.size())));
-        derivedLabel(c, k).setCaption(QString::fromLatin1(line->derivedMark.data(),
-                                                          static_cast<int>(line->derivedMark.size())));
+        primaryLabel(c, k).setCaption(QString::fromLatin1(
+            line->primaryMark.data(), static_cast<int>(line->primaryMark.size())));
+        derivedLabel(c, k).setCaption(QString::fromLatin1(
+            line->derivedMark.data(), static_cast<int>(line->derivedMark.size())));
         modIching::ChangingLineFlags[static_cast<std::size_t>(k)] = line->changes;
     }
     Find_Hexagrams1(drawing.lowerTrigram, drawing.upperTrigram, c.reading);

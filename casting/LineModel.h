@@ -29,7 +29,7 @@ struct LineModel {
 std::optional<LineModel> lineModel(LineValue value);
 
 struct CastState {
-    std::int16_t TossCount = 0;             // presses that cast a line, 0..6
+    std::int16_t TossCount = 0;                    // presses that cast a line, 0..6
     std::array<LineValue, LineCount> LineValues{}; // slot 0 is the bottom line
 };
 

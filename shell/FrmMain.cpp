@@ -28,7 +28,9 @@ QFont verdana(double points, bool bold = false, bool underline = false) {
     return font(QStringLiteral("Verdana"), points, bold, underline);
 }
 
-QColor systemWindowColour() { return QColor(255, 255, 255); }
+QColor systemWindowColour() {
+    return QColor(255, 255, 255);
+}
 
 // Listed first lies in front: each new sibling goes behind those before it.
 template <typename T> std::unique_ptr<T> behind(std::unique_ptr<T> control) {
@@ -36,9 +38,15 @@ template <typename T> std::unique_ptr<T> behind(std::unique_ptr<T> control) {
     return control;
 }
 
-PictureBoxStyle panel(QColor colour = Green) { return {Border::Sunken, colour, false}; }
-PictureBoxStyle plain(QColor colour = Green) { return {Border::None, colour, false}; }
-PictureBoxStyle imageButton() { return {Border::None, QColor(), true}; }
+PictureBoxStyle panel(QColor colour = Green) {
+    return {Border::Sunken, colour, false};
+}
+PictureBoxStyle plain(QColor colour = Green) {
+    return {Border::None, colour, false};
+}
+PictureBoxStyle imageButton() {
+    return {Border::None, QColor(), true};
+}
 
 const QString Description = QStringLiteral(
     "Yarrowmind is a simple and at the same time comprehensive software that implements the "
@@ -88,34 +96,33 @@ void FrmMain::buildHiddenPanel() {
         &form, "picBottomDuplicate", Geometry{0, 8760, 8000, 3850}, panel(systemWindowColour())));
     const TextBoxStyle field{verdana(9.75, true), Green, Qt::white};
     auto* dup = picBottomDuplicate.get();
-    txtJudgement = behind(
-        std::make_unique<TextBox>(dup, "txtJudgement", Geometry{0, 510, 3780, 1395}, field));
+    txtJudgement =
+        behind(std::make_unique<TextBox>(dup, "txtJudgement", Geometry{0, 510, 3780, 1395}, field));
     txtImage =
         behind(std::make_unique<TextBox>(dup, "txtImage", Geometry{0, 2190, 3780, 1755}, field));
-    txtChangeLines = behind(std::make_unique<TextBox>(
-        dup, "txtChangeLines", Geometry{3960, 510, 3780, 2955},
-        TextBoxStyle{verdana(9.75, true), Green, systemWindowColour()}));
-    lblJudgement = behind(
-        std::make_unique<Label>(dup, "lblJudgement", Geometry{1800, 240, 1215, 240},
-                                LabelStyle{verdana(9.75, true), QColor(33, 32, 32),
-                                           Qt::AlignLeft | Qt::AlignTop, false, false,
-                                           QStringLiteral("Judgement")}));
+    txtChangeLines = behind(
+        std::make_unique<TextBox>(dup, "txtChangeLines", Geometry{3960, 510, 3780, 2955},
+                                  TextBoxStyle{verdana(9.75, true), Green, systemWindowColour()}));
+    lblJudgement = behind(std::make_unique<Label>(
+        dup, "lblJudgement", Geometry{1800, 240, 1215, 240},
+        LabelStyle{verdana(9.75, true), QColor(33, 32, 32), Qt::AlignLeft | Qt::AlignTop, false,
+                   false, QStringLiteral("Judgement")}));
     auto heading = [&](const char* name, Geometry g, const char* caption) {
-        return behind(std::make_unique<Label>(
-            dup, name, g,
-            LabelStyle{verdana(9.75, true, true), Qt::black, Qt::AlignLeft | Qt::AlignTop, false,
-                       false, QString::fromLatin1(caption)}));
+        return behind(std::make_unique<Label>(dup, name, g,
+                                              LabelStyle{verdana(9.75, true, true), Qt::black,
+                                                         Qt::AlignLeft | Qt::AlignTop, false, false,
+                                                         QString::fromLatin1(caption)}));
     };
     Label13 = heading("Label13", {0, 240, 1740, 300}, "The Judgement:");
     Label15 = heading("Label15", {0, 1920, 2175, 300}, "The Image");
     Label17 = heading("Label17", {3960, 240, 2175, 300}, "Changing Lines");
 
-    cmdToss = behind(std::make_unique<CommandButton>(&form, "cmdToss", Geometry{120, 8160, 1575, 405},
-                                                     QStringLiteral("&Toss Coin"),
-                                                     verdana(9.75, true)));
-    cmdStartAgain = behind(std::make_unique<CommandButton>(
-        &form, "cmdStartAgain", Geometry{1800, 8160, 1485, 375}, QStringLiteral("Start Again"),
-        verdana(9.75)));
+    cmdToss =
+        behind(std::make_unique<CommandButton>(&form, "cmdToss", Geometry{120, 8160, 1575, 405},
+                                               QStringLiteral("&Toss Coin"), verdana(9.75, true)));
+    cmdStartAgain = behind(
+        std::make_unique<CommandButton>(&form, "cmdStartAgain", Geometry{1800, 8160, 1485, 375},
+                                        QStringLiteral("Start Again"), verdana(9.75)));
     cmdStartAgain->setEnabled(false);
 }
 
@@ -128,9 +135,9 @@ void FrmMain::buildAboutPanel() {
     auto* about = picAbout.get();
     const double iconLeft[3] = {360, 3120, 5880};
     for (int i : {2, 1, 0}) {
-        picIcon[i] = behind(std::make_unique<PictureBox>(
-            about, QStringLiteral("picIcon(%1)").arg(i), Geometry{iconLeft[i], 1800, 2250, 2220},
-            imageButton()));
+        picIcon[i] = behind(
+            std::make_unique<PictureBox>(about, QStringLiteral("picIcon(%1)").arg(i),
+                                         Geometry{iconLeft[i], 1800, 2250, 2220}, imageButton()));
         picIcon[i]->setPicture(IMG.byKey("coin-set-2"));
     }
     picOK = behind(std::make_unique<PictureBox>(about, "picOK", Geometry{6960, 6480, 1185, 555},
@@ -142,24 +149,23 @@ void FrmMain::buildAboutPanel() {
     picHelp2 = behind(std::make_unique<PictureBox>(about, "picHelp2", Geometry{6660, 0, 795, 930},
                                                    imageButton()));
     picHelp2->setPicture(IMG.byKey("help"));
-    Label24 = behind(std::make_unique<Label>(
-        about, "Label24", Geometry{360, 1320, 2115, 240},
-        LabelStyle{verdana(9.75, true), Qt::white, Qt::AlignLeft | Qt::AlignTop, false, true,
-                   QStringLiteral("Yarrowmind v1.10")}));
+    Label24 = behind(std::make_unique<Label>(about, "Label24", Geometry{360, 1320, 2115, 240},
+                                             LabelStyle{verdana(9.75, true), Qt::white,
+                                                        Qt::AlignLeft | Qt::AlignTop, false, true,
+                                                        QStringLiteral("Yarrowmind v1.10")}));
     Label23 = behind(std::make_unique<Label>(
         about, "Label23", Geometry{360, 4440, 7815, 825},
         LabelStyle{verdana(8.25), Qt::white, Qt::AlignLeft | Qt::AlignTop, true, false,
                    Description + QLatin1Char(' ') + RightsNotice}));
-    lblHyperlink[2] = behind(std::make_unique<Label>(about, "lblHyperlink(2)",
-                                                     Geometry{6360, 7560, 1935, 255}));
+    lblHyperlink[2] =
+        behind(std::make_unique<Label>(about, "lblHyperlink(2)", Geometry{6360, 7560, 1935, 255}));
 }
 
 void FrmMain::buildWorkingPanel() {
     Picture1 = behind(std::make_unique<PictureBox>(&form, "Picture1", Geometry{0, 0, 8460, 7965},
                                                    PictureBoxStyle{Border::None, QColor(), true}));
-    Picture1->setPicture(
-        {QStringLiteral("background"),
-         artwork::background(settings_.siteAddress, settings_.devicePixelRatio)});
+    Picture1->setPicture({QStringLiteral("background"),
+                          artwork::background(settings_.siteAddress, settings_.devicePixelRatio)});
     auto* work = Picture1.get();
     picHelp = behind(
         std::make_unique<PictureBox>(work, "picHelp", Geometry{6660, 0, 795, 930}, imageButton()));
@@ -171,56 +177,60 @@ void FrmMain::buildWorkingPanel() {
         std::make_unique<PictureBox>(work, "picTop", Geometry{220, 1320, 8000, 5850}, panel()));
     auto* top = picTop.get();
 
-    const LabelStyle lineStyle{font(QStringLiteral("Arial Black"), 12, true), Qt::white,
-                               Qt::AlignCenter, false, false, QString()};
+    const LabelStyle lineStyle{font(QStringLiteral("Arial Black"), 12, true),
+                               Qt::white,
+                               Qt::AlignCenter,
+                               false,
+                               false,
+                               QString()};
     const double lineTops[6] = {120, 390, 660, 930, 1200, 1470};
-    Picture4 =
-        behind(std::make_unique<PictureBox>(top, "Picture4", Geometry{120, 3360, 2055, 1935}, plain()));
+    Picture4 = behind(
+        std::make_unique<PictureBox>(top, "Picture4", Geometry{120, 3360, 2055, 1935}, plain()));
     for (int i = 0; i < 6; ++i) {
         // Label1 stands at the top of the primary figure, Label6 at its bottom.
-        figureLabels[i] = behind(std::make_unique<Label>(
-            Picture4.get(), QStringLiteral("Label%1").arg(i + 1),
-            Geometry{120, lineTops[i], 1800, 285}, lineStyle));
+        figureLabels[i] =
+            behind(std::make_unique<Label>(Picture4.get(), QStringLiteral("Label%1").arg(i + 1),
+                                           Geometry{120, lineTops[i], 1800, 285}, lineStyle));
     }
-    Picture3 =
-        behind(std::make_unique<PictureBox>(top, "Picture3", Geometry{5880, 3360, 2055, 1935}, plain()));
+    Picture3 = behind(
+        std::make_unique<PictureBox>(top, "Picture3", Geometry{5880, 3360, 2055, 1935}, plain()));
     for (int i = 0; i < 6; ++i) {
         // Label12 at the top of the derived figure, Label7 at its bottom.
         const int number = 12 - i;
-        figureLabels[number - 1] = behind(std::make_unique<Label>(
-            Picture3.get(), QStringLiteral("Label%1").arg(number),
-            Geometry{120, lineTops[i], 1800, 285}, lineStyle));
+        figureLabels[number - 1] =
+            behind(std::make_unique<Label>(Picture3.get(), QStringLiteral("Label%1").arg(number),
+                                           Geometry{120, lineTops[i], 1800, 285}, lineStyle));
     }
-    Picture5 =
-        behind(std::make_unique<PictureBox>(top, "Picture5", Geometry{2280, 3600, 3495, 1935}, plain()));
+    Picture5 = behind(
+        std::make_unique<PictureBox>(top, "Picture5", Geometry{2280, 3600, 3495, 1935}, plain()));
     auto* p5 = Picture5.get();
-    picStartAgain = behind(std::make_unique<PictureBox>(p5, "picStartAgain",
-                                                        Geometry{960, 240, 1590, 510}, imageButton()));
+    picStartAgain = behind(std::make_unique<PictureBox>(
+        p5, "picStartAgain", Geometry{960, 240, 1590, 510}, imageButton()));
     picStartAgain->setPicture(IMG.byKey("start-again"));
     picStartAgain->setVisible(false);
-    picTossCoin = behind(std::make_unique<PictureBox>(p5, "picTossCoin",
-                                                      Geometry{720, 1320, 2025, 525}, imageButton()));
+    picTossCoin = behind(std::make_unique<PictureBox>(
+        p5, "picTossCoin", Geometry{720, 1320, 2025, 525}, imageButton()));
     picTossCoin->setPicture(IMG.byKey("start-tossing-coin"));
     const double coinLeft[3] = {0, 1155, 2310};
     for (int i = 0; i < 3; ++i) {
-        picCoin[i] = behind(std::make_unique<PictureBox>(
-            p5, QStringLiteral("picCoin(%1)").arg(i), Geometry{coinLeft[i], 240, 1125, 1065},
-            imageButton()));
+        picCoin[i] = behind(std::make_unique<PictureBox>(p5, QStringLiteral("picCoin(%1)").arg(i),
+                                                         Geometry{coinLeft[i], 240, 1125, 1065},
+                                                         imageButton()));
         picCoin[i]->setPicture(IMG.byKey("coin-2"));
     }
-    picTop2 =
-        behind(std::make_unique<PictureBox>(top, "picTop2", Geometry{120, 120, 7695, 3015}, plain()));
+    picTop2 = behind(
+        std::make_unique<PictureBox>(top, "picTop2", Geometry{120, 120, 7695, 3015}, plain()));
     const double bigCoinLeft[3] = {120, 2685, 5265};
     for (int i = 0; i < 3; ++i) {
-        picCoinCopy[i] = behind(std::make_unique<PictureBox>(
-            picTop2.get(), QStringLiteral("picCoinCopy(%1)").arg(i),
-            Geometry{bigCoinLeft[i], 120, 2250, 2220}, imageButton()));
+        picCoinCopy[i] = behind(
+            std::make_unique<PictureBox>(picTop2.get(), QStringLiteral("picCoinCopy(%1)").arg(i),
+                                         Geometry{bigCoinLeft[i], 120, 2250, 2220}, imageButton()));
         picCoinCopy[i]->setPicture(IMG.byKey("coin-set"));
     }
-    Label25 = behind(std::make_unique<Label>(
-        picTop2.get(), "Label25", Geometry{360, 2400, 6615, 495},
-        LabelStyle{verdana(9.75, true), Qt::white, Qt::AlignHCenter | Qt::AlignTop, true, false,
-                   Prompt}));
+    Label25 = behind(
+        std::make_unique<Label>(picTop2.get(), "Label25", Geometry{360, 2400, 6615, 495},
+                                LabelStyle{verdana(9.75, true), Qt::white,
+                                           Qt::AlignHCenter | Qt::AlignTop, true, false, Prompt}));
 
     // The figures' marks are drawn as the brush strokes of a real hexagram.
     const std::pair<QString, QString> strokes[] = {
@@ -232,19 +242,20 @@ void FrmMain::buildWorkingPanel() {
          QStringLiteral("line-broken-changing")},
     };
     for (auto& label : figureLabels) {
-        label->setCaptionPainter([this, strokes](QPainter& p, const QRect& r, const QString& caption) {
-            for (const auto& [mark, key] : strokes) {
-                if (caption == mark) {
-                    const Picture stroke = IMG.byKey(key);
-                    const QSize size = stroke.size();
-                    p.drawPixmap(QPoint(r.center().x() + 1 - size.width() / 2,
-                                        r.center().y() + 1 - size.height() / 2),
-                                 stroke.pixmap);
-                    return true;
+        label->setCaptionPainter(
+            [this, strokes](QPainter& p, const QRect& r, const QString& caption) {
+                for (const auto& [mark, key] : strokes) {
+                    if (caption == mark) {
+                        const Picture stroke = IMG.byKey(key);
+                        const QSize size = stroke.size();
+                        p.drawPixmap(QPoint(r.center().x() + 1 - size.width() / 2,
+                                            r.center().y() + 1 - size.height() / 2),
+                                     stroke.pixmap);
+                        return true;
+                    }
                 }
-            }
-            return false;
-        });
+                return false;
+            });
     }
 
     picBottom = behind(
@@ -259,22 +270,28 @@ void FrmMain::buildWorkingPanel() {
 void FrmMain::buildMenus() {
     QMenuBar* bar = form.menuBar();
     mnuFile = std::make_unique<MenuEntry>(bar, "mnuFile", QStringLiteral("&File"));
-    mnuStart = std::make_unique<MenuEntry>(mnuFile.get(), "mnuStart", QStringLiteral("&Start Again"));
+    mnuStart =
+        std::make_unique<MenuEntry>(mnuFile.get(), "mnuStart", QStringLiteral("&Start Again"));
     mnuFileSep1 = std::make_unique<MenuEntry>(mnuFile.get(), "mnuFileSep1", QStringLiteral("-"));
-    mnuDonates = std::make_unique<MenuEntry>(mnuFile.get(), "mnuDonates", QStringLiteral("&Donate"));
+    mnuDonates =
+        std::make_unique<MenuEntry>(mnuFile.get(), "mnuDonates", QStringLiteral("&Donate"));
     mnuFileSep2 = std::make_unique<MenuEntry>(mnuFile.get(), "mnuFileSep2", QStringLiteral("-"));
     mnuExit = std::make_unique<MenuEntry>(mnuFile.get(), "mnuExit", QStringLiteral("&Exit"));
     mnuHelp = std::make_unique<MenuEntry>(bar, "mnuHelp", QStringLiteral("&Help"));
-    mnuOnline = std::make_unique<MenuEntry>(mnuHelp.get(), "mnuOnline", QStringLiteral("&Online Help"));
-    mnuVisit = std::make_unique<MenuEntry>(mnuHelp.get(), "mnuVisit", QStringLiteral("&Visit Us Online"));
+    mnuOnline =
+        std::make_unique<MenuEntry>(mnuHelp.get(), "mnuOnline", QStringLiteral("&Online Help"));
+    mnuVisit =
+        std::make_unique<MenuEntry>(mnuHelp.get(), "mnuVisit", QStringLiteral("&Visit Us Online"));
     mnuHelpSep1 = std::make_unique<MenuEntry>(mnuHelp.get(), "mnuHelpSep1", QStringLiteral("-"));
     mnuUpdate = std::make_unique<MenuEntry>(mnuHelp.get(), "mnuUpdate",
                                             QStringLiteral("Check for Software &Update"));
     mnuHelpSep2 = std::make_unique<MenuEntry>(mnuHelp.get(), "mnuHelpSep2", QStringLiteral("-"));
-    mnuAbout = std::make_unique<MenuEntry>(mnuHelp.get(), "mnuAbout", QStringLiteral("&About Software"));
+    mnuAbout =
+        std::make_unique<MenuEntry>(mnuHelp.get(), "mnuAbout", QStringLiteral("&About Software"));
     mnuDonate = std::make_unique<MenuEntry>(bar, "mnuDonate", QStringLiteral("&Donate"));
-    for (MenuEntry* hidden : {mnuStart.get(), mnuFileSep1.get(), mnuDonates.get(), mnuFileSep2.get(),
-                              mnuHelpSep1.get(), mnuUpdate.get(), mnuHelpSep2.get(), mnuDonate.get()}) {
+    for (MenuEntry* hidden :
+         {mnuStart.get(), mnuFileSep1.get(), mnuDonates.get(), mnuFileSep2.get(), mnuHelpSep1.get(),
+          mnuUpdate.get(), mnuHelpSep2.get(), mnuDonate.get()}) {
         hidden->setVisible(false);
     }
 }
@@ -307,7 +324,9 @@ ConsultationControls FrmMain::consultation() {
             readingControls()};
 }
 
-QString FrmMain::pageAddress(const QString& path) const { return settings_.siteAddress + path; }
+QString FrmMain::pageAddress(const QString& path) const {
+    return settings_.siteAddress + path;
+}
 
 void FrmMain::connectEvents() {
     cmdToss->onClick = [this] {
@@ -326,9 +345,9 @@ void FrmMain::connectEvents() {
     const QString site = settings_.siteAddress;
     Browser& browser = services_.browser;
     auto exitWithQuestion = [this] {
-        const int answer = services_.messages.show(
-            QStringLiteral("Are You Sure You Want to Exit Yarrowmind?"),
-            MsgBox::YesNo + MsgBox::Exclamation);
+        const int answer =
+            services_.messages.show(QStringLiteral("Are You Sure You Want to Exit Yarrowmind?"),
+                                    MsgBox::YesNo + MsgBox::Exclamation);
         if (answer == MsgBox::ResultYes) {
             form.unload();
         }
@@ -368,7 +387,11 @@ void FrmMain::connectEvents() {
         {picHelp2.get(), {"help"}, "Help", "Help", "Opens the online help"},
         {picExit2.get(), {"exit"}, "Exit", "Exit", "Leaves Yarrowmind"},
         {picOK.get(), {"ok"}, nullptr, "OK", "Closes the About panel"},
-        {picStartAgain.get(), {"start-again"}, nullptr, "Start again", "Clears the cast for a new question"},
+        {picStartAgain.get(),
+         {"start-again"},
+         nullptr,
+         "Start again",
+         "Clears the cast for a new question"},
         {picTossCoin.get(),
          {"start-tossing-coin", "toss-again", "show-result"},
          nullptr,
@@ -387,7 +410,8 @@ void FrmMain::connectEvents() {
         if (b.tip) {
             box->setToolTipText(QString::fromLatin1(b.tip));
         }
-        box->setAccessibleName(QString::fromLatin1(b.accessible), QString::fromLatin1(b.description));
+        box->setAccessibleName(QString::fromLatin1(b.accessible),
+                               QString::fromLatin1(b.description));
     }
     RTB->setAccessibleName(QStringLiteral("Reading"),
                            QStringLiteral("The judgement, image and changing lines of the cast"));

@@ -3,4 +3,6 @@
 
 #include <QString>
 
-inline QString siteAddress() { return QStringLiteral(YARROWMIND_SITE_ADDRESS); }
+inline QString siteAddress() {
+    return QStringLiteral(YARROWMIND_SITE_ADDRESS);
+}

@@ -107,9 +107,13 @@ CaptureFilter& capture() {
 
 } // namespace
 
-void SetCapture(quintptr hWnd) { capture().take(Control::fromHandle(hWnd)); }
+void SetCapture(quintptr hWnd) {
+    capture().take(Control::fromHandle(hWnd));
+}
 
-void ReleaseCapture() { capture().drop(); }
+void ReleaseCapture() {
+    capture().drop();
+}
 
 quintptr GetCapture() {
     CaptureFilter& c = capture();

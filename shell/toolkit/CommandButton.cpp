@@ -38,6 +38,8 @@ CommandButton::CommandButton(Container* parent, const QString& name, Geometry ge
     connect(button, &QPushButton::clicked, this, [this] { click(); });
 }
 
-void CommandButton::click() { guarded("Click", onClick); }
+void CommandButton::click() {
+    guarded("Click", onClick);
+}
 
 } // namespace toolkit

@@ -59,9 +59,13 @@ Control::Control(QWidget* widget, Container* parent, const QString& name, Geomet
     applyGeometry();
 }
 
-Control::~Control() { handles().remove(handle_); }
+Control::~Control() {
+    handles().remove(handle_);
+}
 
-Control* Control::fromHandle(quintptr handle) { return handles().value(handle, nullptr); }
+Control* Control::fromHandle(quintptr handle) {
+    return handles().value(handle, nullptr);
+}
 
 void Control::watchMouseOn(QWidget* w) {
     w->installEventFilter(this);
@@ -132,7 +136,9 @@ void Control::zOrder(int position) {
     }
 }
 
-QString Control::toolTipText() const { return widget_ ? widget_->toolTip() : QString(); }
+QString Control::toolTipText() const {
+    return widget_ ? widget_->toolTip() : QString();
+}
 
 void Control::setToolTipText(const QString& text) {
     if (widget_) {

@@ -27,9 +27,13 @@ std::function<void()>& programEnd() {
 
 } // namespace
 
-void setProgramEnd(std::function<void()> end) { programEnd() = std::move(end); }
+void setProgramEnd(std::function<void()> end) {
+    programEnd() = std::move(end);
+}
 
-int loadedFormCount() { return static_cast<int>(forms().size()); }
+int loadedFormCount() {
+    return static_cast<int>(forms().size());
+}
 
 void UnloadAllForms() {
     const std::vector<Form*> loaded = forms();
@@ -73,17 +77,33 @@ Form::Form(const QString& name, double clientWidth, double clientHeight)
     forms().push_back(this);
 }
 
-Form::~Form() { std::erase(forms(), this); }
+Form::~Form() {
+    std::erase(forms(), this);
+}
 
-QWidget* Form::window() const { return window_.get(); }
-QWidget* Form::surface() const { return client_; }
-QMenuBar* Form::menuBar() const { return menuBar_; }
+QWidget* Form::window() const {
+    return window_.get();
+}
+QWidget* Form::surface() const {
+    return client_;
+}
+QMenuBar* Form::menuBar() const {
+    return menuBar_;
+}
 
-void Form::setCaption(const QString& caption) { window_->setWindowTitle(caption); }
-QString Form::caption() const { return window_->windowTitle(); }
+void Form::setCaption(const QString& caption) {
+    window_->setWindowTitle(caption);
+}
+QString Form::caption() const {
+    return window_->windowTitle();
+}
 
-void Form::setFont(const QFont& font) { window_->setFont(font); }
-void Form::setIcon(const QIcon& icon) { window_->setWindowIcon(icon); }
+void Form::setFont(const QFont& font) {
+    window_->setFont(font);
+}
+void Form::setIcon(const QIcon& icon) {
+    window_->setWindowIcon(icon);
+}
 
 void Form::show() {
     window_->adjustSize();

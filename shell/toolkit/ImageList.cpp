@@ -2,7 +2,9 @@
 
 namespace toolkit {
 
-void ImageList::add(const QString& key, const QPixmap& pixmap) { images_.push_back({key, pixmap}); }
+void ImageList::add(const QString& key, const QPixmap& pixmap) {
+    images_.push_back({key, pixmap});
+}
 
 Picture ImageList::listImage(int position) const {
     if (position < 1 || position > count()) {
@@ -20,6 +22,8 @@ int ImageList::indexOf(const QString& key) const {
     return 0;
 }
 
-Picture ImageList::byKey(const QString& key) const { return listImage(indexOf(key)); }
+Picture ImageList::byKey(const QString& key) const {
+    return listImage(indexOf(key));
+}
 
 } // namespace toolkit

@@ -14,7 +14,9 @@ struct Picture {
 
     bool isNull() const { return pixmap.isNull(); }
     // Size in logical pixels.
-    QSize size() const { return pixmap.isNull() ? QSize() : pixmap.deviceIndependentSize().toSize(); }
+    QSize size() const {
+        return pixmap.isNull() ? QSize() : pixmap.deviceIndependentSize().toSize();
+    }
 };
 
 class ImageList {

@@ -78,7 +78,9 @@ void Label::setCaption(const QString& text) {
     fit();
 }
 
-QFont Label::font() const { return widget()->font(); }
+QFont Label::font() const {
+    return widget()->font();
+}
 
 void Label::fit() {
     if (!style_.autoSize) {

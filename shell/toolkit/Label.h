@@ -21,7 +21,6 @@ struct LabelStyle {
     QString caption;
 };
 
-
 // Draws a caption in its own way; returns false to leave it to the label.
 using CaptionPainter = std::function<bool(QPainter&, const QRect&, const QString& caption)>;
 

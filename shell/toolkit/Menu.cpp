@@ -29,8 +29,14 @@ MenuEntry::MenuEntry(MenuEntry* parent, const QString& name, const QString& capt
     action_->setObjectName(name);
 }
 
-bool MenuEntry::visible() const { return action_->isVisible(); }
-void MenuEntry::setVisible(bool on) { action_->setVisible(on); }
-void MenuEntry::click() { guarded("Click", onClick); }
+bool MenuEntry::visible() const {
+    return action_->isVisible();
+}
+void MenuEntry::setVisible(bool on) {
+    action_->setVisible(on);
+}
+void MenuEntry::click() {
+    guarded("Click", onClick);
+}
 
 } // namespace toolkit

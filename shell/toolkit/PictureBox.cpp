@@ -46,7 +46,9 @@ PictureBox::PictureBox(Container* parent, const QString& name, Geometry geometry
     geometryChanged();
 }
 
-int PictureBox::borderWidth() const { return style_.border == Border::Sunken ? BorderPixels : 0; }
+int PictureBox::borderWidth() const {
+    return style_.border == Border::Sunken ? BorderPixels : 0;
+}
 
 void PictureBox::geometryChanged() {
     if (!client_) {

@@ -12,14 +12,15 @@ enum class Border { None, Sunken };
 
 struct PictureBoxStyle {
     Border border = Border::Sunken;
-    QColor backColor;   // invalid: transparent, the container shows through
+    QColor backColor;      // invalid: transparent, the container shows through
     bool autoSize = false; // take the picture's size
 };
 
 class PictureBox : public Control, public Container {
     Q_OBJECT
 public:
-    PictureBox(Container* parent, const QString& name, Geometry geometry, PictureBoxStyle style = {});
+    PictureBox(Container* parent, const QString& name, Geometry geometry,
+               PictureBoxStyle style = {});
 
     const Picture& picture() const { return picture_; }
     void setPicture(const Picture& picture);

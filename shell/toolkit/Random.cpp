@@ -13,12 +13,15 @@ std::uint64_t splitmix(std::uint64_t& x) {
     return z ^ (z >> 31);
 }
 
-std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+std::uint64_t rotl(std::uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 
 std::uint64_t clockReading() {
     const auto now = std::chrono::high_resolution_clock::now().time_since_epoch();
     const auto wall = std::chrono::system_clock::now().time_since_epoch();
-    return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()) ^
+    return static_cast<std::uint64_t>(
+               std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()) ^
            rotl(static_cast<std::uint64_t>(
                     std::chrono::duration_cast<std::chrono::nanoseconds>(wall).count()),
                 32);
@@ -64,6 +67,8 @@ float MixingGenerator::nextFloat() {
 
 ClockRandomSource::ClockRandomSource() : generator_(clockReading()) {}
 
-void ClockRandomSource::reseed() { generator_.mix(clockReading()); }
+void ClockRandomSource::reseed() {
+    generator_.mix(clockReading());
+}
 
 } // namespace toolkit

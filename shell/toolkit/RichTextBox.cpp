@@ -30,7 +30,9 @@ QTextEdit* makeEdit(QWidget* parent, const QFont& font) {
     return edit;
 }
 
-QTextEdit* edit(QWidget* w) { return static_cast<QTextEdit*>(w); }
+QTextEdit* edit(QWidget* w) {
+    return static_cast<QTextEdit*>(w);
+}
 
 } // namespace
 
@@ -68,7 +70,9 @@ void RichTextBox::setSelText(const QString& text) {
     caret_.insertText(shown, format);
 }
 
-const QTextDocument* RichTextBox::document() const { return edit(widget())->document(); }
+const QTextDocument* RichTextBox::document() const {
+    return edit(widget())->document();
+}
 
 void RichTextBox::setBackColor(const QColor& colour) {
     QPalette palette = widget()->palette();

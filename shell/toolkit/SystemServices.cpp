@@ -15,8 +15,8 @@ namespace toolkit {
 
 void DesktopBrowser::open(const QUrl& address) {
     // Only web addresses: nothing else ever reaches the launcher.
-    if (address.isValid() && (address.scheme() == QLatin1String("https") ||
-                              address.scheme() == QLatin1String("http"))) {
+    if (address.isValid() &&
+        (address.scheme() == QLatin1String("https") || address.scheme() == QLatin1String("http"))) {
         QDesktopServices::openUrl(address);
     }
 }
@@ -78,9 +78,8 @@ QString LockFileInstance::lockPath(const QString& appName) {
     if (display.isEmpty()) {
         display = qEnvironmentVariable("DISPLAY");
     }
-    const QByteArray tag = QCryptographicHash::hash(display.toUtf8(), QCryptographicHash::Sha1)
-                               .toHex()
-                               .left(12);
+    const QByteArray tag =
+        QCryptographicHash::hash(display.toUtf8(), QCryptographicHash::Sha1).toHex().left(12);
     return QDir(dir).filePath(QStringLiteral("%1-%2-%3.lock")
                                   .arg(appName.toLower())
                                   .arg(::getuid())

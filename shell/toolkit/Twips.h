@@ -8,7 +8,11 @@ namespace toolkit {
 inline constexpr double TwipsPerPixel = 15.0;
 
 // Logical pixels for a twips value, as pushed to a Qt widget.
-inline int toPixels(double twips) { return static_cast<int>(std::lround(twips / TwipsPerPixel)); }
-inline double toTwips(double pixels) { return pixels * TwipsPerPixel; }
+inline int toPixels(double twips) {
+    return static_cast<int>(std::lround(twips / TwipsPerPixel));
+}
+inline double toTwips(double pixels) {
+    return pixels * TwipsPerPixel;
+}
 
 } // namespace toolkit

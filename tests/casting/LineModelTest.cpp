@@ -1,6 +1,6 @@
 // The line model and the drawing of the figures from line values.
-#include "casting/Figures.h"
 #include "casting/LineModel.h"
+#include "casting/Figures.h"
 
 #include <gtest/gtest.h>
 
@@ -42,10 +42,8 @@ TEST(Figures, PatternsAndMarksFromCasts) {
         int drawn;
     };
     const Case cases[] = {
-        {{7, 8, 7, 8, 7, 8}, "101", "010", 6},
-        {{6, 6, 6, 9, 9, 9}, "000", "111", 6},
-        {{6, 0, 0, 0, 0, 0}, "0", "", 1},
-        {{9, 7, 8, 0, 0, 0}, "110", "", 3},
+        {{7, 8, 7, 8, 7, 8}, "101", "010", 6}, {{6, 6, 6, 9, 9, 9}, "000", "111", 6},
+        {{6, 0, 0, 0, 0, 0}, "0", "", 1},      {{9, 7, 8, 0, 0, 0}, "110", "", 3},
         {{0, 0, 0, 0, 0, 0}, "", "", 0},
     };
     for (const Case& c : cases) {

@@ -30,12 +30,9 @@ TEST(Composition, ChangingLinesFollowTheFlagsBottomLineFirst) {
         std::initializer_list<int> changing;
     };
     const Case cases[] = {
-        {"101010", 63, {}},
-        {"111111", 1, {1, 2, 3, 4, 5, 6}},
-        {"100010", 3, {2, 5}},
-        {"010101", 64, {6}},
-        {"111111", 1, {1}},
-        {"111000", 11, {3, 4}},
+        {"101010", 63, {}},    {"111111", 1, {1, 2, 3, 4, 5, 6}},
+        {"100010", 3, {2, 5}}, {"010101", 64, {6}},
+        {"111111", 1, {1}},    {"111000", 11, {3, 4}},
     };
     for (const Case& c : cases) {
         const ReadingFields fields = composeReading(c.pattern, flagsFor(c.changing), {});

@@ -9,13 +9,14 @@ using namespace toolkit;
 
 namespace {
 
-QString q(std::string_view s) { return QString::fromLatin1(s.data(), static_cast<int>(s.size())); }
+QString q(std::string_view s) {
+    return QString::fromLatin1(s.data(), static_cast<int>(s.size()));
+}
 
 } // namespace
 
 class ConsultationTest : public WindowTest {
 protected:
-
     QString caption(int label) const { return w->figureLabels[label - 1]->caption(); }
     std::array<bool, 6> flags() const { return modIching::ChangingLineFlags; }
 
@@ -102,8 +103,8 @@ TEST_F(ConsultationTest, NoChangingLineCastsAfterCompletion) {
     EXPECT_EQ(w->txtChangeLines->text(), QString());
     toss();
     expectResultLayout();
-    EXPECT_TRUE(w->RTB->text().endsWith(QStringLiteral(
-        "\r\n\r\nChanging Line(s)\r\nThere is No Changing Lines.")));
+    EXPECT_TRUE(w->RTB->text().endsWith(
+        QStringLiteral("\r\n\r\nChanging Line(s)\r\nThere is No Changing Lines.")));
 }
 
 TEST_F(ConsultationTest, StartAgainClearsAndASecondCastEndsTheSame) {
@@ -117,9 +118,9 @@ TEST_F(ConsultationTest, StartAgainClearsAndASecondCastEndsTheSame) {
     for (int k = 1; k <= 12; ++k) {
         EXPECT_EQ(caption(k), QString()) << k;
     }
-    for (Control* field : {static_cast<Control*>(w->txtJudgement.get()),
-                           static_cast<Control*>(w->txtImage.get()),
-                           static_cast<Control*>(w->txtChangeLines.get())}) {
+    for (Control* field :
+         {static_cast<Control*>(w->txtJudgement.get()), static_cast<Control*>(w->txtImage.get()),
+          static_cast<Control*>(w->txtChangeLines.get())}) {
         EXPECT_EQ(static_cast<TextBox*>(field)->text(), QString());
     }
     EXPECT_EQ(w->lblJudgement->caption(), QString());

@@ -126,8 +126,8 @@ TEST_F(WindowTest, EveryControlOpensAsDesigned) {
         EXPECT_EQ(label.top(), tops[row]) << k;
         EXPECT_EQ(label.left(), 120) << k;
     }
-    EXPECT_TRUE(w->Label23->caption().startsWith(QStringLiteral(
-        "Yarrowmind is a simple and at the same time comprehensive software")));
+    EXPECT_TRUE(w->Label23->caption().startsWith(
+        QStringLiteral("Yarrowmind is a simple and at the same time comprehensive software")));
 }
 
 TEST_F(WindowTest, ListedFirstLiesInFrontAndTheWorkingPanelOpensInFront) {
@@ -145,9 +145,9 @@ TEST_F(WindowTest, HiddenPartsLieOutsideTheClientArea) {
     showWindow();
     const QRect client = w->form.surface()->rect();
     EXPECT_EQ(client.size(), QSize(561, 527));
-    for (Control* c : {static_cast<Control*>(w->picBottomDuplicate.get()),
-                       static_cast<Control*>(w->cmdToss.get()),
-                       static_cast<Control*>(w->cmdStartAgain.get())}) {
+    for (Control* c :
+         {static_cast<Control*>(w->picBottomDuplicate.get()),
+          static_cast<Control*>(w->cmdToss.get()), static_cast<Control*>(w->cmdStartAgain.get())}) {
         EXPECT_FALSE(client.intersects(c->widget()->geometry())) << c->name().toStdString();
     }
     // The reading panel is fully covered by the consultation panel.
@@ -161,15 +161,24 @@ TEST_F(WindowTest, TheImageListHoldsEveryPictureAtItsPosition) {
         int width, height;
     };
     const Image images[] = {
-        {3, "exit", 53, 62},           {4, "exit-hyper", 53, 62},
-        {5, "help", 53, 62},           {6, "help-hyper", 53, 62},
-        {7, "start-again", 106, 34},   {8, "start-again-hyper", 106, 34},
-        {11, "coin-2", 75, 71},        {12, "coin", 75, 71},
-        {19, "coin-set-2", 150, 148},  {20, "coin-set", 150, 148},
-        {21, "toss-again", 135, 35},   {22, "toss-again-hyper", 135, 35},
-        {23, "show-result", 135, 35},  {24, "show-result-hyper", 135, 35},
-        {25, "start-tossing-coin", 135, 35}, {26, "start-tossing-coin-hyper", 135, 35},
-        {27, "ok", 77, 35},            {28, "ok-hyper", 77, 35},
+        {3, "exit", 53, 62},
+        {4, "exit-hyper", 53, 62},
+        {5, "help", 53, 62},
+        {6, "help-hyper", 53, 62},
+        {7, "start-again", 106, 34},
+        {8, "start-again-hyper", 106, 34},
+        {11, "coin-2", 75, 71},
+        {12, "coin", 75, 71},
+        {19, "coin-set-2", 150, 148},
+        {20, "coin-set", 150, 148},
+        {21, "toss-again", 135, 35},
+        {22, "toss-again-hyper", 135, 35},
+        {23, "show-result", 135, 35},
+        {24, "show-result-hyper", 135, 35},
+        {25, "start-tossing-coin", 135, 35},
+        {26, "start-tossing-coin-hyper", 135, 35},
+        {27, "ok", 77, 35},
+        {28, "ok-hyper", 77, 35},
     };
     EXPECT_EQ(w->IMG.count(), 28);
     for (const Image& i : images) {
@@ -205,6 +214,6 @@ TEST_F(WindowTest, ASecondCopySaysSoAndUnloadsWithoutShowing) {
     EXPECT_FALSE(w->form.window()->isVisible());
     EXPECT_FALSE(w->form.loaded());
     EXPECT_TRUE(ended);
-    EXPECT_EQ(fake.browser.opened,
-              QStringList{QStringLiteral("https://site.example/thankyou-for-using-yarrowmind.php")});
+    EXPECT_EQ(fake.browser.opened, QStringList{QStringLiteral(
+                                       "https://site.example/thankyou-for-using-yarrowmind.php")});
 }

@@ -22,7 +22,9 @@ protected:
         w = std::make_unique<FrmMain>(fake.services(),
                                       ShellSettings{QStringLiteral("https://site.example"), 1.0});
     }
-    void TearDown() override { toolkit::setProgramEnd([] { QCoreApplication::quit(); }); }
+    void TearDown() override {
+        toolkit::setProgramEnd([] { QCoreApplication::quit(); });
+    }
 
     void showWindow() {
         ASSERT_TRUE(w->load());
@@ -39,16 +41,37 @@ protected:
             }
         };
         for (toolkit::Control* c :
-             std::initializer_list<toolkit::Control*>{
-                 w->picBottomDuplicate.get(), w->txtJudgement.get(), w->txtImage.get(),
-                 w->txtChangeLines.get(), w->lblJudgement.get(), w->Label13.get(),
-                 w->Label15.get(), w->Label17.get(), w->cmdToss.get(), w->cmdStartAgain.get(),
-                 w->picAbout.get(), w->picOK.get(), w->picExit2.get(), w->picHelp2.get(),
-                 w->Label24.get(), w->Label23.get(), w->Picture1.get(), w->picHelp.get(),
-                 w->picExit.get(), w->picTop.get(), w->Picture4.get(), w->Picture3.get(),
-                 w->Picture5.get(), w->picTop2.get(), w->picBottom.get(), w->picStartAgain.get(),
-                 w->picTossCoin.get(), w->Label25.get(), w->RTB.get(), w->lblHyperlink[1].get(),
-                 w->lblHyperlink[2].get()}) {
+             std::initializer_list<toolkit::Control*>{w->picBottomDuplicate.get(),
+                                                      w->txtJudgement.get(),
+                                                      w->txtImage.get(),
+                                                      w->txtChangeLines.get(),
+                                                      w->lblJudgement.get(),
+                                                      w->Label13.get(),
+                                                      w->Label15.get(),
+                                                      w->Label17.get(),
+                                                      w->cmdToss.get(),
+                                                      w->cmdStartAgain.get(),
+                                                      w->picAbout.get(),
+                                                      w->picOK.get(),
+                                                      w->picExit2.get(),
+                                                      w->picHelp2.get(),
+                                                      w->Label24.get(),
+                                                      w->Label23.get(),
+                                                      w->Picture1.get(),
+                                                      w->picHelp.get(),
+                                                      w->picExit.get(),
+                                                      w->picTop.get(),
+                                                      w->Picture4.get(),
+                                                      w->Picture3.get(),
+                                                      w->Picture5.get(),
+                                                      w->picTop2.get(),
+                                                      w->picBottom.get(),
+                                                      w->picStartAgain.get(),
+                                                      w->picTossCoin.get(),
+                                                      w->Label25.get(),
+                                                      w->RTB.get(),
+                                                      w->lblHyperlink[1].get(),
+                                                      w->lblHyperlink[2].get()}) {
             add(c);
         }
         for (int i = 0; i < 3; ++i) {

@@ -68,7 +68,9 @@ std::size_t count(const std::string& text, std::string_view what) {
     return n;
 }
 
-std::string hexagramName(int n) { return "hexagram " + std::to_string(n); }
+std::string hexagramName(int n) {
+    return "hexagram " + std::to_string(n);
+}
 
 void checkImage(Findings& f, int n, const ImageText& image, const std::string& composed) {
     const std::string where = hexagramName(n) + " image";
