@@ -72,6 +72,8 @@ FrmMain::FrmMain(Services services, ShellSettings settings)
     form.setFont(verdana(8.25));
     form.setIcon(artwork::windowIcon());
     fillImageList();
+    background_ = {QStringLiteral("background"),
+                   artwork::background(settings_.siteAddress, settings_.devicePixelRatio)};
     buildHiddenPanel();
     buildAboutPanel();
     buildWorkingPanel();
@@ -127,11 +129,9 @@ void FrmMain::buildHiddenPanel() {
 }
 
 void FrmMain::buildAboutPanel() {
-    const QPixmap background =
-        artwork::background(settings_.siteAddress, settings_.devicePixelRatio);
     picAbout = behind(std::make_unique<PictureBox>(&form, "picAbout", Geometry{0, 0, 8460, 7965},
                                                    panel(QColor())));
-    picAbout->setPicture({QStringLiteral("background"), background});
+    picAbout->setPicture(background_);
     auto* about = picAbout.get();
     const double iconLeft[3] = {360, 3120, 5880};
     for (int i : {2, 1, 0}) {
@@ -164,8 +164,7 @@ void FrmMain::buildAboutPanel() {
 void FrmMain::buildWorkingPanel() {
     Picture1 = behind(std::make_unique<PictureBox>(&form, "Picture1", Geometry{0, 0, 8460, 7965},
                                                    PictureBoxStyle{Border::None, QColor(), true}));
-    Picture1->setPicture({QStringLiteral("background"),
-                          artwork::background(settings_.siteAddress, settings_.devicePixelRatio)});
+    Picture1->setPicture(background_);
     auto* work = Picture1.get();
     picHelp = behind(
         std::make_unique<PictureBox>(work, "picHelp", Geometry{6660, 0, 795, 930}, imageButton()));

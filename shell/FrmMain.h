@@ -78,6 +78,9 @@ private:
     void connectEvents();
     void fillImageList();
 
+    // Drawn once, shown by the working panel and the About panel alike.
+    toolkit::Picture background_;
+
     toolkit::Services services_;
     ShellSettings settings_;
 };
