@@ -152,12 +152,3 @@ TEST(ReadingRuns, TheMessageStandsOnlyForNoChangingLines) {
     EXPECT_EQ(some[5].text, "x\r\n");
     EXPECT_EQ(none[0].text, "The Judgement: Peace\r\n");
 }
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

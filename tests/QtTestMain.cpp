@@ -1,3 +1,4 @@
+// The main of every test program that needs widgets: they draw offscreen.
 #include <QApplication>
 
 #include <gtest/gtest.h>
