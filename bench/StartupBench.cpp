@@ -28,6 +28,23 @@ static void BM_Background(benchmark::State& state) {
 }
 BENCHMARK(BM_Background)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
+// Every other picture the window and its dialogs load, one benchmark per key.
+static void BM_Picture(benchmark::State& state, const QString& key) {
+    const qreal dpr = static_cast<qreal>(state.range(0));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(artwork::picture(key, dpr));
+    }
+}
+
+static void registerPictureBenchmarks() {
+    for (const QString& key : artwork::pictureKeys()) {
+        benchmark::RegisterBenchmark(("BM_Picture/" + key.toStdString()).c_str(), BM_Picture, key)
+            ->Arg(1)
+            ->Arg(2)
+            ->Unit(benchmark::kMicrosecond);
+    }
+}
+
 static void BM_FillHexagramTexts(benchmark::State& state) {
     for (auto _ : state) {
         modIching::FillHexagramTexts();
@@ -61,6 +78,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
+    registerPictureBenchmarks();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

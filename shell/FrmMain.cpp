@@ -268,6 +268,16 @@ void FrmMain::buildWorkingPanel() {
 
 void FrmMain::buildMenus() {
     QMenuBar* bar = form.menuBar();
+    // The bar wears the window's colours: deep olive, ivory words, a gold edge.
+    bar->setStyleSheet(QStringLiteral(
+        "QMenuBar { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #3d5a1c,"
+        " stop:1 #2b4212); color: #f3ead2; border-bottom: 1px solid #8a7a3e; padding: 1px 2px; }"
+        "QMenuBar::item { background: transparent; padding: 3px 9px; border-radius: 3px; }"
+        "QMenuBar::item:selected { background: #56742b; color: #fff8e4; }"
+        "QMenuBar::item:pressed { background: #6a8a35; color: #fff8e4; }"
+        "QMenu { background: #fbf7ec; color: #1f2a12; border: 1px solid #8a7a3e; padding: 3px; }"
+        "QMenu::item { padding: 4px 22px 4px 14px; border-radius: 3px; }"
+        "QMenu::item:selected { background: #3d5a1c; color: #fff8e4; }"));
     mnuFile = std::make_unique<MenuEntry>(bar, "mnuFile", QStringLiteral("&File"));
     mnuStart =
         std::make_unique<MenuEntry>(mnuFile.get(), "mnuStart", QStringLiteral("&Start Again"));
