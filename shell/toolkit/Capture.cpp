@@ -67,8 +67,9 @@ protected:
             break;
         case QEvent::Show: {
             auto* w = qobject_cast<QWidget*>(watched);
-            if (w && w->isWindow() && w != own->window()) {
-                moveOutside(); // a menu, a message box
+            // A menu or a message box takes the pointer away; a tooltip does not.
+            if (w && w->isWindow() && w != own->window() && w->windowType() != Qt::ToolTip) {
+                moveOutside();
             }
             break;
         }

@@ -264,3 +264,19 @@ TEST_F(ButtonsTest, EveryButtonAndTheReadingHaveAccessibleNames) {
     }
     EXPECT_EQ(w->picTossCoin->widget()->accessibleName(), QStringLiteral("Toss coins"));
 }
+
+TEST_F(ButtonsTest, AMenuOpeningTakesThePointerAwayButATooltipDoesNot) {
+    showWindow();
+    w->picHelp->deliverMouseMove(0, 0, 10, 10);
+    ASSERT_EQ(w->picHelp->picture().key, QStringLiteral("help-hyper"));
+    QWidget tip(nullptr, Qt::ToolTip);
+    tip.show();
+    EXPECT_EQ(w->picHelp->picture().key, QStringLiteral("help-hyper"));
+    EXPECT_EQ(GetCapture(), w->picHelp->hWnd());
+    QMenu menu;
+    menu.addAction(QStringLiteral("entry"));
+    menu.popup(QPoint(0, 0));
+    EXPECT_EQ(w->picHelp->picture().key, QStringLiteral("help"));
+    EXPECT_EQ(GetCapture(), 0u);
+    menu.close();
+}
