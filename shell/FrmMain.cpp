@@ -333,10 +333,6 @@ ConsultationControls FrmMain::consultation() {
             readingControls()};
 }
 
-QString FrmMain::pageAddress(const QString& path) const {
-    return settings_.siteAddress + path;
-}
-
 void FrmMain::connectEvents() {
     cmdToss->onClick = [this] {
         ConsultationControls c = consultation();

@@ -36,8 +36,6 @@ public:
     bool load();
     void show();
 
-    // The page addresses, as the web links open them.
-    QString pageAddress(const QString& path) const;
 
     toolkit::Form form;
     toolkit::ImageList IMG;

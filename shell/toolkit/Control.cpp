@@ -76,13 +76,12 @@ void Control::applyGeometry() {
     if (!widget_) {
         return;
     }
-    const int offset = container_ ? container_->innerOffset() : 0;
     const int x = toPixels(geometry_.left);
     const int y = toPixels(geometry_.top);
     // Round the edges rather than the size, so neighbours meet without gaps.
     const int w = toPixels(geometry_.left + geometry_.width) - x;
     const int h = toPixels(geometry_.top + geometry_.height) - y;
-    widget_->setGeometry(x + offset, y + offset, std::max(0, w), std::max(0, h));
+    widget_->setGeometry(x, y, std::max(0, w), std::max(0, h));
     geometryChanged();
 }
 

@@ -18,9 +18,8 @@ class Control;
 class Container {
 public:
     virtual ~Container() = default;
+    // Where the children live; their twips count from its top-left corner.
     virtual QWidget* surface() const = 0;
-    // Children's twips count from the inner edge of the border.
-    virtual int innerOffset() const { return 0; }
 };
 
 struct Geometry {
