@@ -43,6 +43,9 @@ PictureBox::PictureBox(Container* parent, const QString& name, Geometry geometry
     client_ = new QWidget(widget());
     client_->setObjectName(name + QStringLiteral("Client"));
     client_->setFocusPolicy(Qt::NoFocus);
+    // Qt drops a move over a widget that does not track the mouse; tracking
+    // here lets it pass up to the box itself.
+    client_->setMouseTracking(true);
     geometryChanged();
 }
 

@@ -280,3 +280,21 @@ TEST_F(ButtonsTest, AMenuOpeningTakesThePointerAwayButATooltipDoesNot) {
     EXPECT_EQ(GetCapture(), 0u);
     menu.close();
 }
+
+TEST_F(ButtonsTest, MovesFromTheWindowSystemReachTheButtons) {
+    showWindow();
+    QWidget* window = w->form.window();
+    auto moveTo = [&](Control& c, QPoint at) {
+        QTest::mouseMove(window->windowHandle(), c.widget()->mapTo(window, at));
+    };
+    moveTo(*w->picTop, QPoint(5, 5));
+    moveTo(*w->picTossCoin, QPoint(20, 10));
+    EXPECT_EQ(face(), QStringLiteral("start-tossing-coin-hyper"));
+    moveTo(*w->picTop, QPoint(5, 5));
+    EXPECT_EQ(face(), QStringLiteral("start-tossing-coin"));
+    moveTo(*w->picHelp, QPoint(20, 20));
+    EXPECT_EQ(w->picHelp->picture().key, QStringLiteral("help-hyper"));
+    moveTo(*w->picExit, QPoint(20, 20)); // straight onto the neighbour
+    EXPECT_EQ(w->picHelp->picture().key, QStringLiteral("help"));
+    EXPECT_EQ(w->picExit->picture().key, QStringLiteral("exit-hyper"));
+}
