@@ -27,11 +27,14 @@ struct Entry {
 const QSize kBackgroundSize(564, 531);
 const QSize kThumbSize(94, 88);
 
-// Renders at the ratio asked for; a ratio that is not positive is taken as 1.
+// A ratio that is not positive is taken as 1.
+qreal usableRatio(qreal dpr) {
+    return dpr > 0 ? dpr : 1.0;
+}
+
+// Renders at the ratio asked for.
 QImage render(QSize logical, qreal dpr, const Painter& paint) {
-    if (!(dpr > 0)) {
-        dpr = 1.0;
-    }
+    dpr = usableRatio(dpr);
     QImage image(logical * dpr, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(dpr);
     image.fill(Qt::transparent);
@@ -44,9 +47,10 @@ QImage render(QSize logical, qreal dpr, const Painter& paint) {
 
 void paintThumb(QPainter& painter, const QRectF& box) {
     const qreal dpr = painter.device()->devicePixelRatioF();
-    // Painted large and reduced, so the detail averages out rather than aliasing.
-    QImage full = render(kBackgroundSize, 1.0,
-                         [](QPainter& p, const QRectF&) { detail::paintBackground(p, QString()); });
+    // Painted at three times the thumb's pixels and reduced, so the detail averages out rather
+    // than aliasing.
+    const qreal supersampled = 3.0 * dpr * box.width() / kBackgroundSize.width();
+    const QImage full = detail::paintBackground(QString(), supersampled);
     QImage small =
         full.scaled((box.size() * dpr).toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     small.setDevicePixelRatio(dpr);
@@ -160,9 +164,7 @@ QPixmap picture(const QString& key, qreal dpr) {
 }
 
 QPixmap background(const QString& address, qreal dpr) {
-    return QPixmap::fromImage(render(kBackgroundSize, dpr, [&address](QPainter& p, const QRectF&) {
-        detail::paintBackground(p, address);
-    }));
+    return QPixmap::fromImage(detail::paintBackground(address, usableRatio(dpr)));
 }
 
 QIcon windowIcon() {

@@ -2,12 +2,13 @@
 #include "shell/artwork/Pieces.h"
 
 #include <QFontMetricsF>
+#include <QImage>
 #include <QLinearGradient>
-#include <QRadialGradient>
 #include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace artwork::detail {
 
@@ -28,17 +29,69 @@ QRectF hairlineAround(qreal d) {
         QPointF(std::ceil(kPanel.right() + d) - 0.5, std::ceil(kPanel.bottom() + d) - 0.5));
 }
 
-void paintVignette(QPainter& painter) {
-    QRadialGradient shade(QPointF(282, 250), 430);
-    shade.setColorAt(0.0, QColor(0, 0, 0, 0));
-    shade.setColorAt(0.55, QColor(0, 0, 0, 0));
-    shade.setColorAt(1.0, QColor(0, 0, 0, 120));
-    painter.fillRect(kWindow, shade);
-    // Warm light falling on the title from the upper left.
-    QRadialGradient glow(QPointF(150, 20), 260);
-    glow.setColorAt(0.0, QColor(255, 236, 170, 26));
-    glow.setColorAt(1.0, QColor(255, 236, 170, 0));
-    painter.fillRect(kWindow, glow);
+// The ground darkening towards its edges and corners, and warm light falling on the title from
+// the upper left: two radial gradients laid over the woven silk in the area (in logical pixels),
+// worked out here per pixel as the woven pixels are cheaper to shade in place than to cover with
+// two gradient fills.
+void shadeGround(QImage& image, const QRectF& area) {
+    const qreal dpr = image.devicePixelRatio();
+    const int width = image.width();
+    // How much of each pixel the area covers: at a fractional ratio the last row or column of
+    // the image reaches past it.
+    auto cover = [dpr](int i, qreal from, qreal to) {
+        return float(
+            std::clamp(std::min(i + 1.0, to * dpr) - std::max(qreal(i), from * dpr), 0.0, 1.0));
+    };
+    std::vector<float> across(static_cast<size_t>(width));
+    std::vector<float> columnCover(static_cast<size_t>(width));
+    for (int x = 0; x < width; ++x) {
+        across[size_t(x)] = float((x + 0.5) / dpr);
+        columnCover[size_t(x)] = cover(x, area.left(), area.right());
+    }
+    // Shade: clear out to 0.55 of its radius, then up to black at alpha 120 at the rim.
+    const QPointF shadeCentre(282, 250);
+    const float shadeRadius = 430.0f, shadeClear = 0.55f, shadeAlpha = 120.0f / 255.0f;
+    // Glow: a warm gold at alpha 26 at its centre, fading out to nothing at its rim.
+    const QPointF glowCentre(150, 20);
+    const float glowRadius = 260.0f, glowAlpha = 26.0f / 255.0f;
+    const float glowR = 255.0f * glowAlpha, glowG = 236.0f * glowAlpha;
+    const float glowB = 170.0f * glowAlpha;
+    const qsizetype stride = image.bytesPerLine();
+    uchar* const bits = image.bits();
+    splitAcrossThreads(image.height(), [&](int firstRow, int endRow) {
+        // Locals, so the compiler knows the stores into the rows cannot change them.
+        const int columns = width;
+        const float* lx = across.data();
+        const float* covered = columnCover.data();
+        for (int y = firstRow; y < endRow; ++y) {
+            const float ly = float((y + 0.5) / dpr);
+            const float rowCover = cover(y, area.top(), area.bottom());
+            const float shadeY = ly - float(shadeCentre.y());
+            const float glowY = ly - float(glowCentre.y());
+            QRgb* row = reinterpret_cast<QRgb*>(bits + y * stride);
+            for (int x = 0; x < columns; ++x) {
+                const float shadeX = lx[x] - float(shadeCentre.x());
+                const float glowX = lx[x] - float(glowCentre.x());
+                const float outwards =
+                    (std::sqrt(shadeX * shadeX + shadeY * shadeY) / shadeRadius - shadeClear) /
+                    (1.0f - shadeClear);
+                const float amount = rowCover * covered[x];
+                const float shade = std::min(std::max(outwards, 0.0f), 1.0f) * shadeAlpha * amount;
+                const float light =
+                    std::max(1.0f - std::sqrt(glowX * glowX + glowY * glowY) / glowRadius, 0.0f) *
+                    amount;
+                // The shade is laid first, then the glow over it, both in source-over.
+                const float keep = (1.0f - shade) * (1.0f - light * glowAlpha);
+                const quint32 p = row[x];
+                const quint32 r =
+                    quint32(int(float((p >> 16) & 0xffu) * keep + light * glowR + 0.5f));
+                const quint32 g =
+                    quint32(int(float((p >> 8) & 0xffu) * keep + light * glowG + 0.5f));
+                const quint32 b = quint32(int(float(p & 0xffu) * keep + light * glowB + 0.5f));
+                row[x] = (p & 0xff000000u) | r << 16 | g << 8 | b;
+            }
+        }
+    });
 }
 
 void paintCornerJewel(QPainter& painter, QPointF at) {
@@ -174,17 +227,28 @@ void paintAddress(QPainter& painter, const QString& address) {
 
 } // namespace
 
-void paintBackground(QPainter& painter, const QString& address) {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    paintSilk(painter, kWindow, surroundTop, surroundBottom, 2);
-    paintVignette(painter);
+QImage paintBackground(const QString& address, qreal dpr) {
+    QImage image(kWindow.size().toSize() * dpr, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    // The silk covers every pixel, so it is woven first, before a painter is opened.
+    paintSilk(image, kWindow, surroundTop, surroundBottom, 2);
+    shadeGround(image, kWindow);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                           QPainter::SmoothPixmapTransform);
+    // A painter does not scale a device down, so a ratio below 1 (the reduced copy painted for
+    // the thumb) is made up here.
+    const qreal shortfall = dpr / painter.deviceTransform().m11();
+    if (shortfall != 1.0) {
+        painter.scale(shortfall, shortfall);
+    }
     paintFrame(painter);
     paintPanelPlace(painter);
     paintTitle(painter);
     paintTrigramRow(painter);
     paintAddress(painter, address);
-    painter.restore();
+    painter.end();
+    return image;
 }
 
 } // namespace artwork::detail

@@ -4,12 +4,14 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLinearGradient>
-#include <QPaintDevice>
 #include <QRadialGradient>
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
+#include <functional>
+#include <system_error>
+#include <thread>
+#include <utility>
 #include <vector>
 
 namespace artwork::detail {
@@ -49,56 +51,150 @@ qreal smoothStep(qreal t) {
     return t * t * (3.0 - 2.0 * t);
 }
 
-// Premultiplied ARGB box blur, three passes each way: close enough to a gaussian.
-void blurImage(QImage& image, int radius) {
-    if (radius < 1) {
+} // namespace
+
+void splitAcrossThreads(int count, const std::function<void(int, int)>& body) {
+    if (count < 2) {
+        body(0, count);
         return;
     }
-    const int w = image.width();
-    const int h = image.height();
-    QRgb* bits = reinterpret_cast<QRgb*>(image.bits());
-    const qsizetype stride = image.bytesPerLine() / qsizetype(sizeof(QRgb));
-    std::vector<QRgb> line(size_t(std::max(w, h)));
-    const int window = 2 * radius + 1;
-    auto blurLine = [&](QRgb* start, qsizetype step, int count) {
-        for (int i = 0; i < count; ++i) {
-            line[size_t(i)] = start[i * step];
-        }
-        int a = 0, r = 0, g = 0, b = 0;
-        auto add = [&](int i, int sign) {
-            if (i >= 0 && i < count) {
-                const QRgb c = line[size_t(i)];
-                a += sign * int(qAlpha(c));
-                r += sign * int(qRed(c));
-                g += sign * int(qGreen(c));
-                b += sign * int(qBlue(c));
+    const int half = count / 2;
+    std::thread second;
+    try {
+        second = std::thread([&] { body(half, count); });
+    } catch (const std::system_error&) {
+        // No thread to be had: all of it here, then.
+        body(0, count);
+        return;
+    }
+    body(0, half);
+    second.join();
+}
+
+namespace {
+
+// An 8-bit channel: w x h bytes, rows stride bytes apart.
+struct Plane {
+    uchar* bits;
+    qsizetype stride;
+    int w, h;
+    uchar* row(int y) const { return bits + y * stride; }
+    Plane columns(int begin, int end) const { return {bits + begin, stride, end - begin, h}; }
+};
+
+// One horizontal box pass over every row, in place; beyond the ends counts as empty. Each output
+// is the sum of its window, summed a whole row at a time so that it vectorises.
+template <typename Sum, typename Divide>
+void boxRows(const Plane& plane, int radius, Divide divide) {
+    const int w = plane.w;
+    std::vector<uchar> padded(static_cast<size_t>(w + 2 * radius), 0);
+    std::vector<Sum> sums(static_cast<size_t>(w));
+    Sum* const sum = sums.data();
+    for (int y = 0; y < plane.h; ++y) {
+        uchar* row = plane.row(y);
+        std::copy(row, row + w, padded.begin() + radius);
+        std::fill(sums.begin(), sums.end(), Sum(0));
+        for (int k = 0; k <= 2 * radius; ++k) {
+            const uchar* from = padded.data() + k;
+            for (int x = 0; x < w; ++x) {
+                sum[x] = Sum(sum[x] + from[x]);
             }
-        };
-        for (int i = -radius; i <= radius; ++i) {
-            add(i, 1);
-        }
-        for (int i = 0; i < count; ++i) {
-            start[i * step] = qRgba(r / window, g / window, b / window, a / window);
-            add(i + radius + 1, 1);
-            add(i - radius, -1);
-        }
-    };
-    for (int pass = 0; pass < 3; ++pass) {
-        for (int y = 0; y < h; ++y) {
-            blurLine(bits + y * stride, 1, w);
         }
         for (int x = 0; x < w; ++x) {
-            blurLine(bits + x, stride, h);
+            row[x] = divide(sum[x]);
         }
+    }
+}
+
+// One vertical box pass, in place, walking the rows in memory order with a running sum per
+// column. The rows leaving the window have been overwritten by then, so the last radius + 1
+// rows are kept as they were.
+template <typename Sum, typename Divide>
+void boxColumns(const Plane& plane, int radius, Divide divide) {
+    const int w = plane.w;
+    const int h = plane.h;
+    const int kept = radius + 1;
+    std::vector<uchar> original(static_cast<size_t>(w) * size_t(kept));
+    std::vector<Sum> sums(static_cast<size_t>(w), Sum(0));
+    Sum* const sum = sums.data();
+    for (int y = 0; y < std::min(radius, h); ++y) {
+        const uchar* entering = plane.row(y);
+        for (int x = 0; x < w; ++x) {
+            sum[x] = Sum(sum[x] + entering[x]);
+        }
+    }
+    for (int y = 0; y < h; ++y) {
+        if (y + radius < h) {
+            const uchar* entering = plane.row(y + radius);
+            for (int x = 0; x < w; ++x) {
+                sum[x] = Sum(sum[x] + entering[x]);
+            }
+        }
+        uchar* row = plane.row(y);
+        uchar* keep = original.data() + qsizetype(y % kept) * w;
+        for (int x = 0; x < w; ++x) {
+            keep[x] = row[x];
+            row[x] = divide(sum[x]);
+        }
+        if (y - radius >= 0) {
+            const uchar* leaving = original.data() + qsizetype((y - radius) % kept) * w;
+            for (int x = 0; x < w; ++x) {
+                sum[x] = Sum(sum[x] - leaving[x]);
+            }
+        }
+    }
+}
+
+template <typename Sum, typename Divide>
+void boxPasses(const Plane& plane, int radius, Divide divide) {
+    // Rows are independent in the horizontal passes and columns in the vertical ones, so a
+    // large plane is shared between two threads without changing a single value.
+    const bool share = qsizetype(plane.w) * plane.h >= 256 * 256;
+    for (int pass = 0; pass < 3; ++pass) {
+        auto rows = [&](int begin, int end) {
+            boxRows<Sum>(Plane{plane.row(begin), plane.stride, plane.w, end - begin}, radius,
+                         divide);
+        };
+        auto columns = [&](int begin, int end) {
+            boxColumns<Sum>(plane.columns(begin, end), radius, divide);
+        };
+        if (share) {
+            splitAcrossThreads(plane.h, rows);
+            splitAcrossThreads(plane.w, columns);
+        } else {
+            rows(0, plane.h);
+            columns(0, plane.w);
+        }
+    }
+}
+
+// A box blur of one 8-bit channel, three passes each way: close enough to a gaussian. Each pass
+// truncates its average.
+void blurPlane(const Plane& plane, int radius) {
+    if (radius < 1 || plane.w < 1 || plane.h < 1) {
+        return;
+    }
+    const int window = 2 * radius + 1;
+    if (window <= 16) {
+        // The sums fit in 16 bits and floor(sum / window) is exactly the high half of
+        // sum * (65536 / window + 1) for every sum up to 255 * window.
+        const quint16 factor = quint16(65536 / window + 1);
+        boxPasses<quint16>(plane, radius,
+                           [factor](quint16 sum) { return uchar((quint32(sum) * factor) >> 16); });
+    } else {
+        boxPasses<quint32>(plane, radius,
+                           [window](quint32 sum) { return uchar(sum / quint32(window)); });
     }
 }
 
 // Draws a device-pixel image at a device-pixel position, whatever the painter's transform.
 void drawDeviceImage(QPainter& painter, QImage image, QPoint devicePos) {
-    const qreal dpr = painter.device()->devicePixelRatioF();
-    image.setDevicePixelRatio(dpr);
     painter.save();
     painter.setWorldTransform(QTransform());
+    // What is left is the scale the painter gives the device's ratio, which Qt never lets fall
+    // below 1.
+    const qreal dpr = painter.deviceTransform().m11();
+    image.setDevicePixelRatio(dpr);
     painter.drawImage(QPointF(devicePos) / dpr, image);
     painter.restore();
 }
@@ -186,96 +282,165 @@ void paintSoftShadow(QPainter& painter, const QPainterPath& path, QPointF offset
     const QPainterPath devicePath = toDevice.map(path.translated(offset));
     const QRect bounds = devicePath.boundingRect().toAlignedRect().adjusted(
         -3 * radius, -3 * radius, 3 * radius, 3 * radius);
-    QImage image(bounds.size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    // The shadow is one colour, so only its coverage needs blurring.
+    QImage coverage(bounds.size(), QImage::Format_Alpha8);
+    coverage.fill(0);
     {
-        QPainter p(&image);
+        QPainter p(&coverage);
         p.setRenderHint(QPainter::Antialiasing);
         p.translate(-bounds.topLeft());
-        p.fillPath(devicePath, color);
+        p.fillPath(devicePath, QColor(0, 0, 0, color.alpha()));
     }
-    blurImage(image, radius);
-    drawDeviceImage(painter, image, bounds.topLeft());
+    blurPlane({coverage.bits(), coverage.bytesPerLine(), bounds.width(), bounds.height()}, radius);
+    if (color.red() == 0 && color.green() == 0 && color.blue() == 0) {
+        // Qt draws an alpha-only image in black.
+        drawDeviceImage(painter, std::move(coverage), bounds.topLeft());
+        return;
+    }
+    QImage image(bounds.size(), QImage::Format_ARGB32_Premultiplied);
+    const quint32 red = quint32(color.red()), green = quint32(color.green());
+    const quint32 blue = quint32(color.blue());
+    for (int y = 0; y < bounds.height(); ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const uchar* alpha = coverage.constScanLine(y);
+        for (int x = 0; x < bounds.width(); ++x) {
+            const quint32 a = alpha[x];
+            line[x] = (a << 24) | (((red * a + 127) / 255) << 16) |
+                      (((green * a + 127) / 255) << 8) | ((blue * a + 127) / 255);
+        }
+    }
+    drawDeviceImage(painter, std::move(image), bounds.topLeft());
 }
 
 namespace {
 
-// Smooth noise along one row: the lattice corners are kept while x stays in the same cell.
-class RowNoise {
-public:
-    RowNoise(qreal y, qreal scaleX, quint32 seed) : m_scaleX(scaleX), m_seed(seed) {
-        const qreal fy = std::floor(y);
-        m_iy = int(fy);
-        m_ty = smoothStep(y - fy);
-    }
-    qreal at(qreal x) {
-        const qreal sx = x * m_scaleX;
-        const qreal fx = std::floor(sx);
-        const int ix = int(fx);
-        if (ix != m_ix) {
-            m_ix = ix;
-            const qreal a = latticeNoise(ix, m_iy, m_seed);
-            const qreal b = latticeNoise(ix + 1, m_iy, m_seed);
-            const qreal c = latticeNoise(ix, m_iy + 1, m_seed);
-            const qreal d = latticeNoise(ix + 1, m_iy + 1, m_seed);
-            m_top = a;
-            m_topSlope = b - a;
-            m_bottom = c;
-            m_bottomSlope = d - c;
+// Where each device column falls in one octave of lattice noise: its cell, and how far across
+// the cell it is, smoothed. Columns run left to right, so each cell is one run of columns.
+struct NoiseColumns {
+    NoiseColumns(int width, qreal scale, qreal frequency) : along(size_t(width)) {
+        for (int x = 0; x < width; ++x) {
+            const qreal s = (x + 0.5) / scale * frequency;
+            const qreal cell = std::floor(s);
+            const int ix = int(cell);
+            if (runs.empty()) {
+                firstCell = ix;
+            }
+            // A cell too narrow to hold a column centre gets an empty run.
+            while (int(runs.size()) <= ix - firstCell) {
+                runs.push_back(x);
+            }
+            along[size_t(x)] = float(smoothStep(s - cell));
         }
-        const qreal tx = smoothStep(sx - fx);
-        return (m_top + m_topSlope * tx) * (1.0 - m_ty) + (m_bottom + m_bottomSlope * tx) * m_ty;
+        runs.push_back(width);
     }
+    int cells() const { return int(runs.size()) - 1; }
 
-private:
-    qreal m_scaleX;
-    quint32 m_seed;
-    int m_iy = 0;
-    qreal m_ty = 0;
-    int m_ix = std::numeric_limits<int>::min();
-    qreal m_top = 0, m_topSlope = 0, m_bottom = 0, m_bottomSlope = 0;
+    std::vector<float> along;
+    int firstCell = 0;
+    std::vector<int> runs; // cell c covers the columns [runs[c], runs[c + 1])
 };
+
+// The noise of one octave across a row, for each cell its value at the left edge of the cell
+// and its rise across it, blended between the lattice rows above and below.
+template <typename Use>
+void forEachCell(const NoiseColumns& columns, qreal y, quint32 seed, Use use) {
+    const qreal fy = std::floor(y);
+    const int iy = int(fy);
+    const qreal ty = smoothStep(y - fy);
+    for (int c = 0; c < columns.cells(); ++c) {
+        const int ix = columns.firstCell + c;
+        const qreal top = latticeNoise(ix, iy, seed);
+        const qreal topRise = latticeNoise(ix + 1, iy, seed) - top;
+        const qreal bottom = latticeNoise(ix, iy + 1, seed);
+        const qreal bottomRise = latticeNoise(ix + 1, iy + 1, seed) - bottom;
+        use(columns.runs[size_t(c)], columns.runs[size_t(c) + 1],
+            float(top * (1.0 - ty) + bottom * ty), float(topRise * (1.0 - ty) + bottomRise * ty));
+    }
+}
 
 } // namespace
 
-void paintSilk(QPainter& painter, const QRectF& area, const QColor& top, const QColor& bottom,
+void paintSilk(QImage& image, const QRectF& area, const QColor& top, const QColor& bottom,
                quint32 seed, qreal strength) {
-    const QTransform toDevice = painter.deviceTransform();
-    const QRect bounds = toDevice.mapRect(area).toAlignedRect();
-    const qreal scale = std::sqrt(std::abs(toDevice.determinant()));
-    QImage image(bounds.size(), QImage::Format_ARGB32_Premultiplied);
-    const qreal topR = top.red(), topG = top.green(), topB = top.blue();
-    const qreal dR = bottom.red() - topR, dG = bottom.green() - topG, dB = bottom.blue() - topB;
+    Q_ASSERT(image.format() == QImage::Format_ARGB32_Premultiplied ||
+             image.format() == QImage::Format_RGB32);
+    const qreal scale = image.devicePixelRatio();
+    const QRect bounds =
+        QRectF(area.topLeft() * scale, area.size() * scale).toAlignedRect() & image.rect();
+    if (bounds.isEmpty()) {
+        return;
+    }
+    const int width = bounds.width();
+    const float topR = float(top.red()), topG = float(top.green()), topB = float(top.blue());
+    const float dR = float(bottom.red()) - topR, dG = float(bottom.green()) - topG;
+    const float dB = float(bottom.blue()) - topB;
+    const float gain = float(strength);
     // The warp threads run the full height, so each column's shade is worked out once.
-    std::vector<qreal> warp(size_t(image.width()));
-    for (int x = 0; x < image.width(); ++x) {
-        warp[size_t(x)] = smoothNoise((x + 0.5) / scale * 0.7, 0.5, seed + 7);
+    std::vector<float> warp(static_cast<size_t>(width));
+    for (int x = 0; x < width; ++x) {
+        warp[size_t(x)] = float(1.1 * smoothNoise((x + 0.5) / scale * 0.7, 0.5, seed + 7));
     }
-    for (int y = 0; y < image.height(); ++y) {
-        QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        const qreal ly = (y + 0.5) / scale;
-        const qreal t = std::clamp(ly / std::max<qreal>(1.0, area.height()), 0.0, 1.0);
-        const qreal weft = smoothNoise(0.5, ly * 0.9, seed);
-        RowNoise slubs(ly * 0.9, 1.0 / 38.0, seed + 3);
-        RowNoise clouds(ly / 70.0, 1.0 / 90.0, seed + 11);
-        RowNoise mottle(ly / 27.0, 1.0 / 31.0, seed + 13);
-        for (int x = 0; x < image.width(); ++x) {
-            const qreal lx = (x + 0.5) / scale;
-            const qreal slub = slubs.at(lx);
-            const qreal cloud = clouds.at(lx) + 0.5 * mottle.at(lx);
-            const qreal grain = latticeNoise(x + bounds.x(), y + bounds.y(), seed + 17);
-            const qreal delta =
-                strength * (2.2 * weft + 1.1 * warp[size_t(x)] + 2.6 * slub * std::abs(slub) +
-                            3.2 * cloud + 0.9 * grain);
-            // Silk catches the light a little more than it darkens.
-            const qreal lift = delta > 0 ? delta * 1.15 : delta * 0.85;
-            auto channel = [&](qreal base, qreal d, qreal k) {
-                return std::clamp(int(std::lround(base + d * t + lift * k)), 0, 255);
-            };
-            row[x] = qRgb(channel(topR, dR, 1.0), channel(topG, dG, 1.1), channel(topB, dB, 0.6));
+    const NoiseColumns slubColumns(width, scale, 1.0 / 38.0);
+    const NoiseColumns cloudColumns(width, scale, 1.0 / 90.0);
+    const NoiseColumns mottleColumns(width, scale, 1.0 / 31.0);
+    const quint32 grainSeed = (seed + 17) * 0x85ebca77u;
+    const qsizetype stride = image.bytesPerLine();
+    uchar* const bits = image.bits() + bounds.y() * stride + bounds.x() * qsizetype(sizeof(QRgb));
+
+    splitAcrossThreads(bounds.height(), [&](int firstRow, int endRow) {
+        // A local, so the compiler knows the stores into the rows cannot change it.
+        const int columns = width;
+        // The shade of each pixel of the row before it is turned into a colour.
+        std::vector<float> sums(static_cast<size_t>(columns));
+        float* const sum = sums.data();
+        for (int y = firstRow; y < endRow; ++y) {
+            const qreal ly = (y + 0.5) / scale;
+            const float t = float(std::clamp(ly / std::max<qreal>(1.0, area.height()), 0.0, 1.0));
+            const float weft = float(2.2 * smoothNoise(0.5, ly * 0.9, seed));
+            for (int x = 0; x < columns; ++x) {
+                sum[x] = weft + warp[size_t(x)];
+            }
+            const float* along = slubColumns.along.data();
+            forEachCell(slubColumns, ly * 0.9, seed + 3, [&](int x0, int x1, float a, float b) {
+                for (int x = x0; x < x1; ++x) {
+                    const float slub = a + b * along[x];
+                    sum[x] += 2.6f * slub * std::abs(slub);
+                }
+            });
+            along = cloudColumns.along.data();
+            forEachCell(cloudColumns, ly / 70.0, seed + 11, [&](int x0, int x1, float a, float b) {
+                for (int x = x0; x < x1; ++x) {
+                    sum[x] += 3.2f * (a + b * along[x]);
+                }
+            });
+            along = mottleColumns.along.data();
+            forEachCell(mottleColumns, ly / 27.0, seed + 13, [&](int x0, int x1, float a, float b) {
+                for (int x = x0; x < x1; ++x) {
+                    sum[x] += 1.6f * (a + b * along[x]);
+                }
+            });
+
+            // The grain is latticeNoise() at every device pixel, its row hash taken out.
+            const quint32 rowHash = scramble(quint32(y + bounds.y()) + grainSeed);
+            const float baseR = topR + dR * t + 0.5f, baseG = topG + dG * t + 0.5f;
+            const float baseB = topB + dB * t + 0.5f;
+            for (int x = 0; x < columns; ++x) {
+                const quint32 h = scramble(quint32(x + bounds.x()) * 0x9e3779b1u ^ rowHash);
+                const float grain = float(h & 0xffffffu) * (1.0f / float(0x7fffff)) - 1.0f;
+                sum[x] = gain * (sum[x] + 0.9f * grain);
+            }
+            QRgb* row = reinterpret_cast<QRgb*>(bits + y * stride);
+            // Clamped, then rounded by adding a half and truncating.
+            auto level = [](float v) { return quint32(int(std::min(std::max(v, 0.0f), 255.0f))); };
+            for (int x = 0; x < columns; ++x) {
+                const float delta = sum[x];
+                // Silk catches the light a little more than it darkens.
+                const float lift = delta * (delta > 0 ? 1.15f : 0.85f);
+                row[x] = 0xff000000u | level(baseR + lift) << 16 | level(baseG + lift * 1.1f) << 8 |
+                         level(baseB + lift * 0.6f);
+            }
         }
-    }
-    drawDeviceImage(painter, image, bounds.topLeft());
+    });
 }
 
 QPainterPath taijiLightPath(qreal r) {

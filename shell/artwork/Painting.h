@@ -3,10 +3,13 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRectF>
 #include <QStringList>
+
+#include <functional>
 
 namespace artwork::detail {
 
@@ -58,8 +61,15 @@ void paintSoftShadow(QPainter& painter, const QPainterPath& path, QPointF offset
                      const QColor& color);
 
 // Woven silk: fine weft and warp threads with slubs and a faint mottle, shaded top to bottom.
-void paintSilk(QPainter& painter, const QRectF& area, const QColor& top, const QColor& bottom,
+// Written straight into the pixels of area (in logical pixels at the image's ratio), opaque, so
+// no painter may be open on the image; it must be ARGB32_Premultiplied or RGB32.
+void paintSilk(QImage& image, const QRectF& area, const QColor& top, const QColor& bottom,
                quint32 seed, qreal strength = 1.0);
+
+// Runs body(begin, end) over the two halves of [0, count), the second half on a second thread;
+// for work on independent rows or columns of pixels, so the result is the same as one call over
+// the whole range. body must not touch a painter or anything else the halves share.
+void splitAcrossThreads(int count, const std::function<void(int, int)>& body);
 
 // The light half of a taiji of the given radius at the origin, light head upwards.
 QPainterPath taijiLightPath(qreal radius);

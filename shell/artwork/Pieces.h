@@ -3,6 +3,7 @@
 
 #include "shell/artwork/Painting.h"
 
+#include <QImage>
 #include <QList>
 #include <QPainter>
 #include <QPair>
@@ -33,6 +34,7 @@ void paintHand(QPainter& painter, const QRectF& box);
 QPoint handHotSpot();
 
 // Background.cpp
-void paintBackground(QPainter& painter, const QString& address);
+// The 564 x 531 backdrop at the ratio given, which must be positive.
+QImage paintBackground(const QString& address, qreal dpr);
 
 } // namespace artwork::detail

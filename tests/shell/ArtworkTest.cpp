@@ -357,3 +357,14 @@ TEST(Artwork, HandCursorPointsWithItsFingertip) {
 }
 
 } // namespace
+
+// The backdrop is painted on two threads; it must come out the same every time.
+TEST(Artwork, BackgroundIsTheSameOnEveryCall) {
+    for (qreal dpr : kRatios) {
+        const QImage first = imageOf(artwork::background(QStringLiteral("https://a.example"), dpr));
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(imageOf(artwork::background(QStringLiteral("https://a.example"), dpr)), first)
+                << dpr;
+        }
+    }
+}
