@@ -9,16 +9,26 @@ namespace toolkit {
 
 namespace {
 
-// Enter presses the button that has the focus, as Space does.
+// Enter presses the button that has the focus, as Space does. The access key
+// and Enter press at once rather than animating the press, so quick presses
+// in a row each count.
 class Button : public QPushButton {
 public:
     using QPushButton::QPushButton;
 
 protected:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::Shortcut && isEnabled()) {
+            setFocus(Qt::ShortcutFocusReason);
+            click();
+            return true;
+        }
+        return QPushButton::event(event);
+    }
     void keyPressEvent(QKeyEvent* event) override {
         if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
             !event->isAutoRepeat() && isEnabled()) {
-            animateClick();
+            click();
             return;
         }
         QPushButton::keyPressEvent(event);

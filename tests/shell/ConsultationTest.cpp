@@ -149,7 +149,6 @@ TEST_F(ConsultationTest, KeysAndTheTossPictureTossUntilTheResultShows) {
     QTest::keyClick(w->cmdToss->widget(), Qt::Key_Space);
     EXPECT_EQ(w->state.TossCount, 1);
     QTest::keyClick(w->cmdToss->widget(), Qt::Key_Return);
-    QTest::qWait(300); // Enter animates the press
     EXPECT_EQ(w->state.TossCount, 2);
     QTest::mouseClick(w->picTossCoin->widget(), Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_EQ(w->state.TossCount, 3);
