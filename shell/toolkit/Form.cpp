@@ -109,7 +109,7 @@ void Form::show() {
     window_->adjustSize();
     if (QScreen* screen = window_->screen()) {
         const QRect area = screen->availableGeometry();
-        const QSize size = window_->frameSize().isValid() ? window_->sizeHint() : window_->size();
+        const QSize size = window_->size();
         window_->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
     }
     window_->show();
