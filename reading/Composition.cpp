@@ -16,11 +16,14 @@ std::string trimmed(const std::string& text) {
 } // namespace
 
 ReadingFields composeReading(const HexagramPattern& pattern, const std::array<bool, 6>& flags,
-                             const ReadingFields& current) {
+                             const ReadingFields& current, HexagramNumber* found) {
     using namespace modIching;
     FillHexagramTexts();
     ReadingFields fields = current;
     const HexagramNumber n = IdentifyHexagram(pattern);
+    if (found) {
+        *found = n;
+    }
     if (n != 0) {
         fields.name = HexagramNames[static_cast<std::size_t>(n - 1)];
         fields.judgement = HexagramJudgements[static_cast<std::size_t>(n - 1)];

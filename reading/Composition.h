@@ -20,5 +20,6 @@ struct ReadingFields {
 // as they stand afterwards. Name, judgement and image keep what `current`
 // holds when the pattern names no hexagram; the changing lines are those of
 // the hexagram the name then names, bottom line first, each followed by CR LF.
+// `found`, when given, receives the hexagram the pattern names (0 for none).
 ReadingFields composeReading(const HexagramPattern& pattern, const std::array<bool, 6>& flags,
-                             const ReadingFields& current);
+                             const ReadingFields& current, HexagramNumber* found = nullptr);

@@ -22,8 +22,9 @@ ReadingFields readFields(const ReadingControls& c) {
 
 void Display_Judgement(const HexagramPattern& pattern, const std::array<bool, 6>& flags,
                        ReadingControls& c) {
-    const ReadingFields after = composeReading(pattern, flags, readFields(c));
-    if (IdentifyHexagram(pattern) != 0) {
+    HexagramNumber n = 0;
+    const ReadingFields after = composeReading(pattern, flags, readFields(c), &n);
+    if (n != 0) {
         c.lblJudgement.setCaption(q(after.name));
         c.txtJudgement.setText(q(after.judgement));
         c.txtImage.setText(q(after.image));
