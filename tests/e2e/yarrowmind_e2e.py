@@ -232,9 +232,13 @@ class Session:
         read_fd, write_fd = os.pipe()
         try:
             with open(os.path.join(self.work, "xvfb.log"), "w") as log:
+                # -noreset: by default the server resets whenever its last
+                # running client leaves (every short xdotool call, a killed
+                # copy), and a reset closes a client still in its connection
+                # handshake, so a copy starting at that moment cannot connect.
                 self.xvfb = subprocess.Popen(
                     ["Xvfb", ":%d" % number, "-displayfd", str(write_fd), "-screen", "0",
-                     "1024x768x24", "-nolisten", "tcp"],
+                     "1024x768x24", "-nolisten", "tcp", "-noreset"],
                     pass_fds=[write_fd], stdout=subprocess.DEVNULL, stderr=log,
                     preexec_fn=_die_with_parent)
             os.close(write_fd)
