@@ -3,6 +3,7 @@
 #include "shell/toolkit/Guard.h"
 #include "shell/toolkit/Twips.h"
 
+#include <QGuiApplication>
 #include <QHash>
 #include <QMouseEvent>
 
@@ -169,11 +170,22 @@ bool Control::eventFilter(QObject* watched, QEvent* event) {
     }
     const auto type = event->type();
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
-        type != QEvent::MouseMove && type != QEvent::MouseButtonDblClick) {
+        type != QEvent::MouseMove && type != QEvent::MouseButtonDblClick && type != QEvent::Enter) {
         return false;
     }
     // A hidden or disabled control hears nothing of the mouse.
     if (!widget_->isVisible() || !widget_->isEnabled()) {
+        return false;
+    }
+    if (type == QEvent::Enter) {
+        // The pointer arriving over a control is a move over it. Qt sends no
+        // move when the pointer comes back to the very point it left from, or
+        // when a control appears under a pointer that stands still.
+        const QPointF at =
+            widget_->mapFromGlobal(static_cast<QEnterEvent*>(event)->globalPosition());
+        deliverMouseMove(mouseButtons(QGuiApplication::mouseButtons()),
+                         shiftState(QGuiApplication::keyboardModifiers()), toTwips(at.x()),
+                         toTwips(at.y()));
         return false;
     }
     auto* mouse = static_cast<QMouseEvent*>(event);

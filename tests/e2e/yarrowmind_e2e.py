@@ -625,6 +625,18 @@ def case_hover(program, screenshots):
             wait_for("the %s button's normal image after the pointer left" % name,
                      lambda: w.grab(area) == normal)
 
+        # Off the window and straight back to the very point it left from: the
+        # window system reports the pointer arriving there, but no move.
+        w.park()
+        normal = w.grab(HELP_BUTTON)
+        spot = w.point(HELP_BUTTON[0] + HELP_BUTTON[2] // 2, HELP_BUTTON[1] + HELP_BUTTON[3] - 8)
+        for visit in ("first", "second"):
+            w._pointer_to(*spot)
+            w.wait_new(HELP_BUTTON, normal, "the help button lit on the %s visit" % visit)
+            w.park()
+            wait_for("the help button's normal image after the %s visit" % visit,
+                     lambda: w.grab(HELP_BUTTON) == normal)
+
 
 def case_web_pages(program, screenshots):
     """Each link opens its page; the background around them opens nothing."""

@@ -298,3 +298,26 @@ TEST_F(ButtonsTest, MovesFromTheWindowSystemReachTheButtons) {
     EXPECT_EQ(w->picHelp->picture().key, QStringLiteral("help"));
     EXPECT_EQ(w->picExit->picture().key, QStringLiteral("exit-hyper"));
 }
+
+// Clicking Start Again hides it while it is lit; the pointer leaves the
+// window and, after the next cast, comes back to the very point it left
+// from. The window system then reports only the pointer arriving, with no
+// move, and the button must still take the hover so that leaving puts it out.
+TEST_F(ButtonsTest, StartAgainDoesNotStayLitAfterItsOwnClick) {
+    showWindow();
+    QWidget* window = w->form.window();
+    QWidget* button = w->picStartAgain->widget();
+    const QPoint inside(20, 10);
+    toss(7);
+    QTest::mouseMove(window->windowHandle(), button->mapTo(window, inside));
+    ASSERT_EQ(w->picStartAgain->picture().key, QStringLiteral("start-again-hyper"));
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, button->mapTo(window, inside));
+    ASSERT_FALSE(w->picStartAgain->visible());
+    toss(7);
+    ASSERT_TRUE(w->picStartAgain->visible());
+    QEnterEvent arrives(inside, button->mapTo(window, inside), button->mapToGlobal(inside));
+    QApplication::sendEvent(button, &arrives);
+    EXPECT_EQ(GetCapture(), w->picStartAgain->hWnd());
+    QTest::mouseMove(window->windowHandle(), w->picTop->widget()->mapTo(window, QPoint(5, 5)));
+    EXPECT_EQ(w->picStartAgain->picture().key, QStringLiteral("start-again"));
+}
