@@ -8,6 +8,7 @@
 #include "shell/toolkit/Services.h"
 #include "shell/toolkit/SystemServices.h"
 #include "shell/toolkit/TextBox.h"
+#include "tests/QtPrinting.h"
 
 #include <QApplication>
 #include <QClipboard>

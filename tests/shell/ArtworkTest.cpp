@@ -1,6 +1,7 @@
 // The artwork: every picture at its size and ratio, hover faces, coin faces, the backdrop's
 // reserved places, the window icon and the hand cursor.
 #include "shell/artwork/Artwork.h"
+#include "tests/QtPrinting.h"
 
 #include <gtest/gtest.h>
 

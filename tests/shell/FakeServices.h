@@ -2,6 +2,7 @@
 #pragma once
 
 #include "shell/toolkit/Services.h"
+#include "tests/QtPrinting.h"
 
 #include <QStringList>
 

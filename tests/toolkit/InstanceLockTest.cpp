@@ -1,6 +1,7 @@
 // The single-instance lock with real processes: a running copy is seen, a
 // killed one does not block the next.
 #include "shell/toolkit/SystemServices.h"
+#include "tests/QtPrinting.h"
 
 #include <QCoreApplication>
 #include <QProcess>
