@@ -321,6 +321,23 @@ class Session:
         check(done.returncode == 0, "screenshot failed")
         return Image.from_ppm(done.stdout)
 
+    def copy(self, selection, text, kind=None):
+        """Another program (xclip) takes the selection, as copying there does;
+        it keeps serving it in the background until it loses it."""
+        kind = ["-t", kind] if kind else []
+        done = subprocess.run(["xclip", "-selection", selection, *kind, "-i"],
+                              input=text.encode(), env=self.env, stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL, timeout=TIMEOUT)
+        check(done.returncode == 0, "xclip could not take the %s selection" % selection)
+        wait_for("the %s selection to hold the text" % selection,
+                 lambda: self.paste(selection, kind and kind[1]) == text)
+
+    def paste(self, selection, kind=None):
+        """What the selection holds, or None when nobody holds it."""
+        kind = ["-t", kind] if kind else []
+        code, out = self.x("xclip", "-selection", selection, *kind, "-o")
+        return out if code == 0 else None
+
     def pages(self):
         try:
             with open(self.pages_file) as f:
@@ -423,7 +440,7 @@ class MainWindow:
         """Returns once every input sent so far has been handled: a menu
         opened and closed again comes after it in the program's queue."""
         self.menu("alt+h")
-        time.sleep(0.2)  # a button pressed by its access key clicks 100 ms later
+        time.sleep(0.2)  # and what the program drew for it reaches the screen
 
     # what shows
 
@@ -585,6 +602,45 @@ def case_consultation(program, screenshots):
             w.park()
             wait_for("Start Again to clear the cast",
                      lambda: w.reading_shows() is False and w.lines() == cast_lines(0))
+
+
+def case_clipboard(program, screenshots):
+    """The pointer over the reading leaves what another program copied alone,
+    and clears only what is marked as the reading's own."""
+    own = "application/x-yarrowmind-reading"
+
+    def over_the_reading(w):
+        x0, y0, width, height = READING_AREA
+        for x in range(x0 + 20, x0 + width, 80):
+            w.move(x, y0 + height // 2)
+        w.click(READING_AREA)
+        # a press and a drag across the text, as one selecting it would
+        w.move(x0 + 30, y0 + 40)
+        w.s.xdotool("mousedown", "1")
+        w.move(x0 + width - 60, y0 + height - 40)
+        w.s.xdotool("mouseup", "1")
+        w.settle()
+
+    with Session(program) as s:
+        w = s.launch()
+        toss(w, 6)
+        w.key("alt+t")
+        wait_for("the reading", w.reading_shows)
+        s.copy("clipboard", "copied in another program")
+        s.copy("primary", "selected in another program")
+        over_the_reading(w)
+        check(s.paste("clipboard") == "copied in another program",
+              "the clipboard now holds %r" % s.paste("clipboard"))
+        check(s.paste("primary") == "selected in another program",
+              "the selection now holds %r" % s.paste("primary"))
+
+        s.copy("clipboard", "the reading", own)
+        s.copy("primary", "the reading", own)
+        w.move(READING_AREA[0] + 40, READING_AREA[1] + 60)
+        wait_for("the reading's own text to leave the clipboard",
+                 lambda: s.paste("clipboard", own) in (None, ""))
+        wait_for("the reading's own text to leave the selection",
+                 lambda: s.paste("primary", own) in (None, ""))
 
 
 def case_hover(program, screenshots):
@@ -787,7 +843,7 @@ def main(argv):
         print(__doc__.strip() + "\n\ncases: " + " ".join(CASES), file=sys.stderr)
         return 2
     program, case = args
-    missing = [t for t in ("Xvfb", "xdotool", "xwininfo", "xprop", "import")
+    missing = [t for t in ("Xvfb", "xdotool", "xwininfo", "xprop", "import", "xclip")
                if not shutil.which(t)]
     if missing:
         print("SKIP: missing " + ", ".join(missing))
