@@ -60,6 +60,21 @@ protected:
                                      toTwips(at.x()), toTwips(at.y()));
             break;
         }
+        case QEvent::Enter: {
+            // The pointer arriving over another control is a move the holder
+            // hears first, as it hears every move while it holds the capture.
+            auto* w = qobject_cast<QWidget*>(watched);
+            if (w && w != own && !own->isAncestorOf(w)) {
+                const QPointF at =
+                    own->mapFromGlobal(static_cast<QEnterEvent*>(event)->globalPosition());
+                if (!own->rect().contains(at.toPoint())) {
+                    holder->deliverMouseMove(mouseButtons(QGuiApplication::mouseButtons()),
+                                             shiftState(QGuiApplication::keyboardModifiers()),
+                                             toTwips(at.x()), toTwips(at.y()));
+                }
+            }
+            break;
+        }
         case QEvent::Leave:
             if (watched == own->window()) {
                 moveOutside();

@@ -321,3 +321,18 @@ TEST_F(ButtonsTest, StartAgainDoesNotStayLitAfterItsOwnClick) {
     QTest::mouseMove(window->windowHandle(), w->picTop->widget()->mapTo(window, QPoint(5, 5)));
     EXPECT_EQ(w->picStartAgain->picture().key, QStringLiteral("start-again"));
 }
+
+// Qt may tell a control that the pointer has arrived before the holder of the
+// capture hears the move that took the pointer off it.
+TEST_F(ButtonsTest, ArrivingOverANeighbourPutsOutTheHolderFirst) {
+    showWindow();
+    w->picHelp->deliverMouseMove(0, 0, 100, 100);
+    ASSERT_EQ(GetCapture(), w->picHelp->hWnd());
+    QWidget* exit = w->picExit->widget();
+    const QPoint inside(20, 20);
+    QEnterEvent arrives(inside, exit->mapTo(exit->window(), inside), exit->mapToGlobal(inside));
+    QApplication::sendEvent(exit, &arrives);
+    EXPECT_EQ(w->picHelp->picture().key, QStringLiteral("help"));
+    EXPECT_EQ(w->picExit->picture().key, QStringLiteral("exit-hyper"));
+    EXPECT_EQ(GetCapture(), w->picExit->hWnd());
+}
