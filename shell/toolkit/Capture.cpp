@@ -65,12 +65,9 @@ protected:
             // hears first, as it hears every move while it holds the capture.
             auto* w = qobject_cast<QWidget*>(watched);
             if (w && w != own && !own->isAncestorOf(w)) {
-                const QPointF at =
-                    own->mapFromGlobal(static_cast<QEnterEvent*>(event)->globalPosition());
-                if (!own->rect().contains(at.toPoint())) {
-                    holder->deliverMouseMove(mouseButtons(QGuiApplication::mouseButtons()),
-                                             shiftState(QGuiApplication::keyboardModifiers()),
-                                             toTwips(at.x()), toTwips(at.y()));
+                const QPointF global = static_cast<QEnterEvent*>(event)->globalPosition();
+                if (!own->rect().contains(own->mapFromGlobal(global).toPoint())) {
+                    holder->deliverMouseMoveAt(global);
                 }
             }
             break;

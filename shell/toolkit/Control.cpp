@@ -163,6 +163,16 @@ void Control::deliverMouseMove(int button, int shift, double x, double y) {
     guarded("MouseMove", onMouseMove, button, shift, x, y);
 }
 
+void Control::deliverMouseMoveAt(const QPointF& global) {
+    if (!widget_) {
+        return;
+    }
+    const QPointF at = widget_->mapFromGlobal(global);
+    deliverMouseMove(mouseButtons(QGuiApplication::mouseButtons()),
+                     shiftState(QGuiApplication::keyboardModifiers()), toTwips(at.x()),
+                     toTwips(at.y()));
+}
+
 bool Control::eventFilter(QObject* watched, QEvent* event) {
     auto* source = qobject_cast<QWidget*>(watched);
     if (!source || !widget_) {
@@ -181,11 +191,7 @@ bool Control::eventFilter(QObject* watched, QEvent* event) {
         // The pointer arriving over a control is a move over it. Qt sends no
         // move when the pointer comes back to the very point it left from, or
         // when a control appears under a pointer that stands still.
-        const QPointF at =
-            widget_->mapFromGlobal(static_cast<QEnterEvent*>(event)->globalPosition());
-        deliverMouseMove(mouseButtons(QGuiApplication::mouseButtons()),
-                         shiftState(QGuiApplication::keyboardModifiers()), toTwips(at.x()),
-                         toTwips(at.y()));
+        deliverMouseMoveAt(static_cast<QEnterEvent*>(event)->globalPosition());
         return false;
     }
     auto* mouse = static_cast<QMouseEvent*>(event);

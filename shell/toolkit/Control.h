@@ -78,6 +78,9 @@ public:
 
     // Runs the control's MouseMove as if the pointer stood at x, y (twips).
     void deliverMouseMove(int button, int shift, double x, double y);
+    // The same for the pointer at a point of the screen, with the mouse
+    // buttons and keys held down now.
+    void deliverMouseMoveAt(const QPointF& global);
 
     static Control* fromHandle(quintptr handle);
 
